@@ -1,0 +1,78 @@
+#pragma once
+// Named events dispatched on an object. A listener is a function, or another object whose
+// handler of the same name is called (a "same-named handler"). Listeners can be removed at
+// any time, also from inside a handler; removal takes effect at once.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Value.hpp"
+
+namespace engine {
+
+class EventTarget;
+
+struct Event {
+    std::string name;
+    Value fields = Value::object();
+    EventTarget* target = nullptr;  // the object the event was dispatched on
+
+    Event() = default;
+    Event(std::string n, Value f = Value::object()) : name(std::move(n)), fields(std::move(f)) {}
+    virtual ~Event() = default;
+    // Shortcut for fields: event["section"]
+    const Value& operator[](const char* key) const;
+};
+
+// Returns true when it handled the event (matters for touches and keys).
+using EventHandler = std::function<bool(Event&)>;
+using ListenerId = std::uint64_t;
+
+class EventTarget : public std::enable_shared_from_this<EventTarget> {
+public:
+    EventTarget() = default;
+    EventTarget(const EventTarget&) = delete;
+    EventTarget& operator=(const EventTarget&) = delete;
+    virtual ~EventTarget() = default;
+
+    ListenerId addEventListener(const std::string& name, EventHandler fn);
+    // Calls listener's same-named handler (see setHandler) when `name` is dispatched here.
+    ListenerId addEventListener(const std::string& name, const std::shared_ptr<EventTarget>& listener);
+    bool removeEventListener(ListenerId id);
+    // Removes the object listener registered for `name`.
+    bool removeEventListener(const std::string& name, const EventTarget* listener);
+    void removeAllEventListeners();
+    bool hasEventListener(std::string_view name) const;
+
+    // The same-named handler of this object: called when this object is registered as the
+    // listener for `name` on another object.
+    void setHandler(const std::string& name, EventHandler fn);
+    void clearHandler(const std::string& name);
+    bool hasHandler(std::string_view name) const;
+    // Calls this object's own same-named handler, if any.
+    bool callHandler(Event& e);
+
+    // Calls every listener of e.name in order of registration; true if any handled it.
+    bool dispatchEvent(Event& e);
+    bool dispatchEvent(const std::string& name, Value fields = Value::object());
+
+private:
+    struct Listener {
+        ListenerId id;
+        std::string name;
+        EventHandler fn;
+        std::weak_ptr<EventTarget> object;
+        bool isObject = false;
+    };
+    std::vector<Listener> listeners_;
+    std::unordered_map<std::string, EventHandler> handlers_;
+    int dispatchDepth_ = 0;
+    bool needsCompaction_ = false;
+    static ListenerId nextId_;
+};
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+// Touches, taps and keys.
+//
+// A touch goes to the topmost object under the finger that accepts touches, then up its
+// ancestors, then to the objects beneath (and their ancestors), until a listener returns true
+// ("handled"); each object is called at most once per event, and every listener of an object
+// is called. An object that holds the focus of a touch gets all its later phases, and only it.
+// What no object handles goes to the screen listeners. Taps ("tap" events, with a count) are
+// separate from touches: a touch that ends near where it began, soon enough, is also a tap.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Display.hpp"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+const char* phaseName(TouchPhase p);
+
+struct TouchEvent : Event {
+    TouchPhase phase = TouchPhase::Began;
+    double x = 0, y = 0;            // content units
+    double xStart = 0, yStart = 0;  // where the touch began
+    int id = 0;                     // which finger
+    double time = 0;                // ms since start
+    DisplayObject* object = nullptr;  // the object whose listener is being called
+    TouchEvent() { name = "touch"; }
+};
+
+struct TapEvent : Event {
+    double x = 0, y = 0;
+    int numTaps = 1;
+    DisplayObject* object = nullptr;
+    TapEvent() { name = "tap"; }
+};
+
+enum class KeyPhase { Down, Up };
+
+struct KeyEvent : Event {
+    std::string keyName;  // "back" for the back key (Escape or Backspace on a desktop)
+    KeyPhase phase = KeyPhase::Down;
+    KeyEvent() { name = "key"; }
+};
+
+using TouchHandler = std::function<bool(TouchEvent&)>;
+using TapHandler = std::function<bool(TapEvent&)>;
+using KeyHandler = std::function<bool(KeyEvent&)>;
+
+ListenerId addTouchListener(DisplayObject& obj, TouchHandler fn);
+ListenerId addTapListener(DisplayObject& obj, TapHandler fn);
+
+class Input {
+public:
+    explicit Input(Group& root) : root_(root) {}
+
+    // Delivers one phase of a touch now.
+    void touch(TouchPhase phase, double x, double y, int id = 0);
+    // Delivers a key event now; true when a listener consumed it.
+    bool key(const std::string& keyName, KeyPhase phase);
+
+    // Gives all later phases of touch `id` to obj (nullptr releases; harmless when none).
+    void setFocus(DisplayObject* obj, int id = 0);
+    DisplayObject* focus(int id = 0) const;
+
+    // Listeners on the whole screen: touches and taps that no object handled.
+    ListenerId addScreenTouchListener(TouchHandler fn);
+    ListenerId addScreenTapListener(TapHandler fn);
+    ListenerId addKeyListener(KeyHandler fn);
+    void removeListener(ListenerId id);
+
+    // Drops every focus held by obj (called when an object is removed).
+    void forget(const DisplayObject* obj);
+
+    // Tap detection limits.
+    static constexpr double kTapMaxDistance = 10;  // content units
+    static constexpr double kTapMaxMs = 500;
+
+    void setClock(const double* nowMs) { now_ = nowMs; }
+
+private:
+    struct Focus { int id; std::weak_ptr<DisplayObject> obj; };
+    struct TouchState { int id; double xStart, yStart, tStart; int lastTapCount = 0; };
+    struct ScreenListener { ListenerId id; int kind; TouchHandler touch; TapHandler tap; KeyHandler key; };
+
+    bool dispatchTouch(TouchEvent& e);
+    bool dispatchTap(TapEvent& e);
+    void collectHits(Group& g, double x, double y, std::vector<DisplayObject*>& out) const;
+
+    Group& root_;
+    const double* now_ = nullptr;
+    std::vector<Focus> focus_;
+    std::vector<TouchState> touches_;
+    std::vector<ScreenListener> screen_;
+    ListenerId nextId_ = 1;
+    double lastTapTime_ = -1e9, lastTapX_ = 0, lastTapY_ = 0;
+    int tapCount_ = 0;
+};
+
+}  // namespace engine

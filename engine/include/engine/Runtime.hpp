@@ -1,0 +1,147 @@
+#pragma once
+// The runtime: one per app (and one per test). It owns the clock, the random generator, the
+// stage, tweens, timers, scenes, input, preferences and the system, and runs the frame loop at a
+// fixed step of 1/60 s. Each frame, in this order: input and system events; timers; tweens;
+// per-frame listeners; physics (with its collision reports); audio completions; render.
+//
+// Facilities that need a device (renderer, audio backends, physics world, window) plug in as
+// services at their phase of the frame, so that a test can run the logic with none of them.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Clock.hpp"
+#include "engine/Display.hpp"
+#include "engine/Input.hpp"
+#include "engine/Random.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Storage.hpp"
+#include "engine/System.hpp"
+#include "engine/Timer.hpp"
+#include "engine/Tween.hpp"
+
+namespace engine {
+
+enum class FramePhase { Input = 0, Timers, Tweens, Frame, Physics, Audio, Render };
+
+class Service {
+public:
+    virtual ~Service() = default;
+    // Called once a frame at its phase with the step length in ms.
+    virtual void step(double dtMs) {}
+    // Called when the runtime drops the service or ends.
+    virtual void shutdown() {}
+};
+
+struct ContentArea {
+    double declaredWidth = 0, declaredHeight = 0;  // what the app asked for
+    double width = 0, height = 0;                  // W and H: the screen in content units
+    double scale = 1;                              // screen pixels per content unit
+};
+
+struct RuntimeConfig {
+    int pixelWidth = 540, pixelHeight = 960;  // the screen
+    std::uint64_t seed = 1;
+    std::string environment = "device";
+    Folders folders;  // empty fields: resource = MINIGAMES_ASSET_DIR or ./Assets, data/temp = fresh temp folders
+};
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeConfig cfg = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The runtime most recently made and not yet destroyed (factories with no parent use its stage).
+    static Runtime* current();
+
+    Clock& clock() { return clock_; }
+    double now() const { return clock_.now(); }
+    Random& random() { return random_; }
+    Stage& stage() { return *stage_; }
+    std::shared_ptr<Stage> stageRef() { return stage_; }
+    TweenManager& tweens() { return tweens_; }
+    TweenManager& systemTweens() { return systemTweens_; }
+    TimerManager& timers() { return timers_; }
+    TimerManager& systemTimers() { return systemTimers_; }
+    SceneManager& scenes() { return scenes_; }
+    Input& input() { return input_; }
+    System& system() { return system_; }
+    Preferences& preferences();
+
+    // Letter-box: fit the declared area into the screen; W and H are the screen in units.
+    void setContentArea(double declaredWidth, double declaredHeight);
+    const ContentArea& content() const { return content_; }
+    // "-hd" pictures are used from this many pixels per unit on.
+    double hdThreshold = 1.1;
+    bool useHdPictures() const { return content_.scale >= hdThreshold; }
+
+    // Per-frame listeners; the argument is the time in ms. Removable from inside a call.
+    ListenerId addFrameListener(std::function<void(double)> fn);
+    void removeFrameListener(ListenerId id);
+
+    // Services at a phase of the frame; one per type, found by type.
+    template <class T>
+    T* service() const {
+        auto it = byType_.find(std::type_index(typeid(T)));
+        return it == byType_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    template <class T>
+    T& addService(FramePhase phase, std::unique_ptr<T> s) {
+        T& ref = *s;
+        byType_[std::type_index(typeid(T))] = s.get();
+        services_.push_back({phase, std::move(s)});
+        sortServices();
+        return ref;
+    }
+    template <class T>
+    void removeService() {
+        auto it = byType_.find(std::type_index(typeid(T)));
+        if (it != byType_.end()) dropService(it->second), byType_.erase(it);
+    }
+
+    // One frame of 1/60 s.
+    void step();
+    // Steps whole frames until `ms` more have passed (at least one frame when ms > 0).
+    void advance(double ms);
+    std::uint64_t frameCount() const { return frames_; }
+
+    // Called by DisplayObject when an object leaves the tree for good.
+    void objectRemoved(DisplayObject& obj);
+
+private:
+    struct Entry { FramePhase phase; std::unique_ptr<Service> svc; };
+    struct FrameListener { ListenerId id; std::function<void(double)> fn; bool removed; };
+    void sortServices();
+    void dropService(Service* s);
+    void runPhase(FramePhase p, double dt);
+
+    RuntimeConfig cfg_;
+    Runtime* previous_ = nullptr;
+    Clock clock_;
+    Random random_;
+    std::shared_ptr<Stage> stage_;
+    TweenManager tweens_, systemTweens_;
+    TimerManager timers_, systemTimers_;
+    System system_;
+    Input input_;
+    SceneManager scenes_;
+    std::unique_ptr<Preferences> preferences_;
+    ContentArea content_;
+    std::vector<Entry> services_;
+    std::unordered_map<std::type_index, Service*> byType_;
+    std::vector<FrameListener> frameListeners_;
+    ListenerId nextFrameListener_ = 1;
+    std::uint64_t frames_ = 0;
+    std::vector<std::string> ownedTempDirs_;
+};
+
+// Shortcut for Runtime::current(); aborts with a message when there is none.
+Runtime& rt();
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#pragma once
+// Named scenes. A scene has create, show ("will", "did"), hide ("will", "did") and destroy
+// handlers and a view group supplied by the manager.
+//
+// One change, in this order: incoming create (when it has no view) -> outgoing hide "will" ->
+// incoming show "will" -> transition -> outgoing hide "did" -> incoming show "did" -> the
+// outgoing view removed when recycling (its destroy runs first). A request to change scene
+// while a change runs is dropped. Transitions run on the platform's own tweens.
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Display.hpp"
+#include "engine/Value.hpp"
+
+namespace engine {
+
+class Runtime;
+
+enum class ScenePhase { Will, Did };
+enum class SceneEffect { None, SlideLeft, SlideRight, SlideUp, SlideDown, CrossFade, Fade, FromRight, FromLeft, FromTop, FromBottom, ZoomOutIn };
+
+struct SceneOptions {
+    SceneEffect effect = SceneEffect::None;
+    double time = 500;  // ms
+    Value params;       // null: none
+    bool isModal = false;  // overlays only
+};
+
+struct SceneEvent {
+    ScenePhase phase = ScenePhase::Will;
+    Value params;
+};
+
+class Scene : public EventTarget {
+public:
+    const std::string& sceneName() const { return name_; }
+    // The scene's view; null before create and after the view is removed.
+    Group* view() const { return view_.get(); }
+    std::shared_ptr<Group> viewRef() const { return view_; }
+
+    virtual void create(SceneEvent& e) {}
+    virtual void show(SceneEvent& e) {}
+    virtual void hide(SceneEvent& e) {}
+    virtual void destroy(SceneEvent& e) {}
+
+private:
+    friend class SceneManager;
+    std::string name_;
+    std::shared_ptr<Group> view_;
+};
+
+using SceneFactory = std::function<std::unique_ptr<Scene>()>;
+
+class SceneManager {
+public:
+    explicit SceneManager(Runtime& rt) : rt_(rt) {}
+
+    void registerScene(const std::string& name, SceneFactory factory);
+    bool isRegistered(const std::string& name) const;
+    // Starts a change; false (and a log line) when the scene is unknown or a change runs.
+    bool gotoScene(const std::string& name, SceneOptions opts = {});
+    bool isChanging() const { return changing_; }
+
+    // "" when none.
+    const std::string& currentName() const { return current_; }
+    const std::string& previousName() const { return previous_; }
+    Scene* currentScene() const;
+    Scene* find(const std::string& name) const;  // loaded scene or null
+
+    // Removes a scene's view (running destroy); unless recycle, forgets the scene object too.
+    void removeScene(const std::string& name, bool recycle = false);
+    // Every loaded scene but the current one (and the overlay).
+    void removeHidden(bool recycle = false);
+    void setRecycleOnChange(bool on) { recycleOnChange_ = on; }
+
+    bool showOverlay(const std::string& name, SceneOptions opts = {});
+    void hideOverlay(SceneEffect effect = SceneEffect::None, double time = 0);
+    const std::string& overlayName() const { return overlay_; }
+
+    // The group that holds scene views; made on the stage at the first entry.
+    Group* layer() const { return layer_.get(); }
+
+    // One line per change and per handler call, for tests: "create Scenes.x", "show will Scenes.x", ...
+    std::vector<std::string> log;
+
+private:
+    Scene* load(const std::string& name);
+    void ensureView(Scene& s, const Value& params);
+    void finishChange(Scene* outgoing, Scene* incoming, const Value& params);
+    void removeView(Scene& s);
+
+    Runtime& rt_;
+    std::unordered_map<std::string, SceneFactory> factories_;
+    std::unordered_map<std::string, std::unique_ptr<Scene>> loaded_;
+    std::string current_, previous_, overlay_;
+    bool changing_ = false;
+    bool recycleOnChange_ = false;
+    std::shared_ptr<Group> layer_;
+    std::shared_ptr<Group> overlayLayer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,2 @@
+// Placeholder until the app shell exists.
+int main() { return 0; }
