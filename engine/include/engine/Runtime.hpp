@@ -111,8 +111,11 @@ public:
     void advance(double ms);
     std::uint64_t frameCount() const { return frames_; }
 
-    // Called by DisplayObject when an object leaves the tree for good.
+    // Called by DisplayObject when an object leaves the tree for good: cancels the tweens and
+    // timers that target it, drops its touch focus and tells the removal observers (physics).
     void objectRemoved(DisplayObject& obj);
+    ListenerId addRemovalObserver(std::function<void(DisplayObject&)> fn);
+    void removeRemovalObserver(ListenerId id);
 
 private:
     struct Entry { FramePhase phase; std::unique_ptr<Service> svc; };
@@ -136,6 +139,7 @@ private:
     std::vector<Entry> services_;
     std::unordered_map<std::type_index, Service*> byType_;
     std::vector<FrameListener> frameListeners_;
+    std::vector<std::pair<ListenerId, std::function<void(DisplayObject&)>>> removalObservers_;
     ListenerId nextFrameListener_ = 1;
     std::uint64_t frames_ = 0;
     std::vector<std::string> ownedTempDirs_;
