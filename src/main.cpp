@@ -10,6 +10,7 @@
 #include "Classes/AdsSimulator.hpp"
 #include "Classes/Sound/SoundControl.hpp"
 #include "Classes/Util/Backbutton.hpp"
+#include "Classes/utils.hpp"
 #include "Scenes/scene-landing.hpp"
 #include "adsplugin/AdsPlugin.hpp"
 #include "config.hpp"
@@ -139,7 +140,7 @@ void startApp(engine::Runtime& rt) {
     step("status bar hidden");
     engine::setDefaultAnchor(0, 0);
     step("default anchor top-left");
-    // g.utils: the helper table's own module makes it.
+    g.utils = std::make_shared<Classes::utils>(rt.system());
     step("utils");
     g.preference = &rt.preferences();
     step("preference");
