@@ -102,7 +102,7 @@ SoundHandle Audio::load(const std::string& path, bool stream) {
             logLine("audio: cannot load \"" + path + "\" (" + error + "); it plays as silence");
     }
     const SoundHandle handle{nextHandle_++};
-    handles_[handle.id] = Handle{data};
+    handles_[handle.id] = data;
     record(stamp() + (stream ? " stream" : " load") + " sound=" + std::to_string(handle.id) + " file=" + path +
            " ms=" + num(data->durationMs()) + (data->silent ? " silent" : ""));
     return handle;
@@ -110,7 +110,7 @@ SoundHandle Audio::load(const std::string& path, bool stream) {
 
 const SoundData* Audio::dataOf(SoundHandle sound) const {
     auto it = handles_.find(sound.id);
-    return it == handles_.end() || it->second.unloaded ? nullptr : it->second.data.get();
+    return it == handles_.end() ? nullptr : it->second.get();
 }
 
 bool Audio::isLoaded(SoundHandle sound) const { return dataOf(sound) != nullptr; }
@@ -135,16 +135,11 @@ void Audio::unload(SoundHandle sound) {
     }
     settle();
     record(stamp() + " unload sound=" + std::to_string(sound.id) + " file=" + d->path);
-    handles_[sound.id].unloaded = true;
+    handles_.erase(sound.id);
     releaseUnused();
 }
 
-bool Audio::plays(SoundHandle sound) const {
-    return std::any_of(channels_.begin(), channels_.end(), [&](const Channel& c) { return c.play && c.sound == sound; });
-}
-
 void Audio::releaseUnused() {
-    std::erase_if(handles_, [&](const auto& entry) { return entry.second.unloaded && !plays(SoundHandle{entry.first}); });
     std::erase_if(decoded_, [&](auto& entry) {
         if (entry.second.use_count() > 1) return false;
         if (device_) device_->forget(*entry.second);
@@ -255,13 +250,13 @@ int Audio::firstFreeChannel(int from) const {
 
 int Audio::play(SoundHandle sound, PlayOptions options) {
     auto it = handles_.find(sound.id);
-    if (it == handles_.end() || it->second.unloaded) {
+    if (it == handles_.end()) {
         logLine("audio: play of an unknown sound (" + std::to_string(sound.id) + ")");
         return 0;
     }
+    const std::shared_ptr<SoundData> data = it->second;
     if (!validChannel(options.channel, "play", true)) return 0;
     settle();
-    const std::shared_ptr<SoundData> data = it->second.data;
     const int ch = options.channel ? options.channel : firstFreeChannel(1);
     if (ch == 0) {
         record(stamp() + " play ch=0 file=" + data->path + " failed=no free channel");
@@ -289,7 +284,10 @@ void Audio::startOn(int ch, SoundHandle sound, const std::shared_ptr<SoundData>&
     c.onComplete = std::move(o.onComplete);
     record(stamp() + " play ch=" + chText(ch) + " file=" + data->path + " loops=" + std::to_string(c.endless ? -1 : o.loops) +
            " vol=" + num(volumeAt(c)) + " fade=" + num(c.fadeInMs));
-    if (device_ && !data->silent) device_->begin(ch, *data, o.loops != 0, gainAt(c), c.pitch);
+    if (device_ && !data->silent) {
+        device_->begin(ch, *data, o.loops != 0, gainAt(c), c.pitch);
+        checkDevice("playing " + data->path);
+    }
 }
 
 void Audio::stop(int channel) {
@@ -436,6 +434,21 @@ void Audio::step(double) {
         if (c.play) device_->setGain(ch, gainAt(c));
     }
     device_->pump();
+    checkDevice("streaming");
+}
+
+void Audio::checkDevice(const std::string& doing) {
+    const int error = device_->takeError();
+    if (error == 0) return;
+    if (deviceErrors_++ == 0) {
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%x", unsigned(error));
+        logLine("audio: the device reported error " + std::string(code) + " while " + doing);
+    }
+}
+
+bool Audio::deviceIsPlaying(int channel) const {
+    return device_ && validChannel(channel, "deviceIsPlaying", false) && device_->sourcePlaying(channel);
 }
 
 // ---- runtime ----

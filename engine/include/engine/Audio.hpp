@@ -52,8 +52,8 @@ struct PlayOptions {
     int channel = 0;               // 1..32; 0: the first free channel from 1 up
     int loops = 0;                 // extra passes after the first; negative: endless
     double fadeInMs = 0;           // what is heard ramps from 0 to the channel's volume
-    std::optional<double> volume;  // when set, becomes the channel's volume first
-    AudioCompletionHandler onComplete;
+    std::optional<double> volume{};  // when set, becomes the channel's volume first
+    AudioCompletionHandler onComplete{};
 };
 
 class Audio;
@@ -122,6 +122,10 @@ public:
     double positionMs(int channel) const;  // in the current pass of the sound
     int firstFreeChannel(int from = 1) const;  // 0 when none
 
+    // The device side, for checks: false and 0 on the virtual backend.
+    bool deviceIsPlaying(int channel) const;
+    int deviceErrors() const { return deviceErrors_; }  // OpenAL errors seen; the first is logged
+
     // Settles ends, then reports the completions that happened before this step began.
     void step(double dtMs) override;
     // Stops every channel without reporting and closes the device.
@@ -132,10 +136,6 @@ public:
 
 private:
     friend class AudioSource;
-    struct Handle {
-        std::shared_ptr<SoundData> data;
-        bool unloaded = false;
-    };
     struct Fade {
         double from = 0, to = 0, startMs = 0, lengthMs = 0;
     };
@@ -163,7 +163,6 @@ private:
 
     SoundHandle load(const std::string& path, bool stream);
     const SoundData* dataOf(SoundHandle sound) const;
-    bool plays(SoundHandle sound) const;
     void releaseUnused();
     void startOn(int ch, SoundHandle sound, const std::shared_ptr<SoundData>& data, PlayOptions& o);
     void settle();
@@ -181,6 +180,7 @@ private:
     template <class Fn>
     void forEachChannel(int ch, Fn&& fn);
     std::string stamp() const;
+    void checkDevice(const std::string& doing);
     void record(const std::string& line);
 
     const Clock& clock_;
@@ -188,11 +188,12 @@ private:
     AudioBackend backend_ = AudioBackend::Virtual;
     std::unique_ptr<AudioDevice> device_;
     std::vector<Channel> channels_;  // index 0 is channel 1
-    std::unordered_map<std::uint32_t, Handle> handles_;
+    std::unordered_map<std::uint32_t, std::shared_ptr<SoundData>> handles_;  // channels share the data too
     std::unordered_map<std::string, std::shared_ptr<SoundData>> decoded_;  // by kind and path
     std::vector<Pending> pending_, delivering_;
     std::uint32_t nextHandle_ = 1;
     std::uint64_t nextPlay_ = 1;
+    int deviceErrors_ = 0;
 };
 
 // Installs the audio service at the audio phase of the frame; a second call gives the first.
