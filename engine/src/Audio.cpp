@@ -62,6 +62,7 @@ void Audio::shutdown() {
         c.volume = kept;
     }
     if (device_) {
+        for (int ch = 1; ch <= kChannels; ++ch) device_->end(ch);  // buffers go only once detached
         for (auto& [key, data] : decoded_) device_->forget(*data);
         device_.reset();
     }
@@ -81,6 +82,19 @@ std::string Audio::stamp() const {
 SoundHandle Audio::loadWhole(const std::string& path) { return load(path, false); }
 SoundHandle Audio::openStream(const std::string& path) { return load(path, true); }
 
+namespace {
+// Fills `data` from its file; on failure it is silent and `error` says why.
+bool readSound(SoundData& data, std::string& error) {
+    std::error_code ec;
+    if (data.path.empty() || !std::filesystem::is_regular_file(data.filePath, ec)) {
+        error = "no such file";
+        data.silent = true;
+        return false;
+    }
+    return data.stream ? probeStream(data, error) : decodeWhole(data, error);
+}
+}  // namespace
+
 SoundHandle Audio::load(const std::string& path, bool stream) {
     const std::string key = (stream ? "stream:" : "whole:") + path;
     std::shared_ptr<SoundData> data;
@@ -92,12 +106,8 @@ SoundHandle Audio::load(const std::string& path, bool stream) {
         data->stream = stream;
         data->filePath = isAbsolute(path) || resourceFolder_.empty() ? path : resourceFolder_ + "/" + path;
         std::string error;
-        std::error_code ec;
-        const bool ok = !path.empty() && std::filesystem::is_regular_file(data->filePath, ec)
-                            ? (stream ? probeStream(*data, error) : decodeWhole(*data, error))
-                            : (error = "no such file", data->silent = true, false);
-        if (ok)
-            decoded_[key] = data;
+        if (readSound(*data, error))
+            decoded_[key] = data;  // only good data is shared: a missing file may appear later
         else
             logLine("audio: cannot load \"" + path + "\" (" + error + "); it plays as silence");
     }

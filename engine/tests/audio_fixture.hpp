@@ -2,16 +2,12 @@
 // A virtual audio service on a simulated clock, over a temporary resource folder holding
 // sounds written by the test: a 1 s WAV and a 0.25 s MP3.
 #include <gtest/gtest.h>
-#include <sndfile.h>
-#include <unistd.h>
 
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "audio_tone.hpp"
 #include "engine/Audio.hpp"
 #include "engine/Clock.hpp"
 #include "engine/Log.hpp"
@@ -20,37 +16,6 @@ namespace audio_test {
 
 inline constexpr const char* kWav = "Sounds/one-second.wav";
 inline constexpr const char* kMp3 = "Sounds/quarter.mp3";
-
-// A sine tone of `frames` frames at 44.1 kHz; false when libsndfile would not write it.
-inline bool writeTone(const std::filesystem::path& path, int format, long frames, int channels = 1) {
-    SF_INFO info{};
-    info.samplerate = 44100;
-    info.channels = channels;
-    info.format = format;
-    SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
-    if (!f) return false;
-    std::vector<short> samples(std::size_t(frames) * channels);
-    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = short(6000 * std::sin(double(i / channels) * 0.06));
-    const bool ok = sf_writef_short(f, samples.data(), frames) == frames;
-    sf_close(f);
-    return ok;
-}
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "audio-test-XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 class AudioTest : public ::testing::Test {
 protected:
