@@ -20,30 +20,22 @@ const SoundFolder& folder() {
     return f;
 }
 
-// A frame with nothing to do: the cost every frame pays.
-void BM_StepIdle(benchmark::State& state) {
+// Frames of the audio phase: idle (the cost every frame pays), or with every channel busy
+// with an endless loop under a running fade.
+void BM_Step(benchmark::State& state) {
     engine::Clock clock;
     engine::Audio audio(clock, folder().path.string());
+    if (state.range(0)) {
+        const engine::SoundHandle s = audio.loadWhole("one.wav");
+        for (int ch = 1; ch <= engine::Audio::kChannels; ++ch) audio.play(s, {.channel = ch, .loops = -1});
+        audio.fadeTo(0, 0.1, 1e9);
+    }
     for (auto _ : state) {
         clock.advance(engine::Clock::kFrameMs);
         audio.step(engine::Clock::kFrameMs);
     }
 }
-BENCHMARK(BM_StepIdle);
-
-// Every channel busy with an endless loop under a running fade.
-void BM_StepAllChannelsFading(benchmark::State& state) {
-    engine::Clock clock;
-    engine::Audio audio(clock, folder().path.string());
-    const engine::SoundHandle s = audio.loadWhole("one.wav");
-    for (int ch = 1; ch <= engine::Audio::kChannels; ++ch) audio.play(s, {.channel = ch, .loops = -1});
-    audio.fadeTo(0, 0.1, 1e9);
-    for (auto _ : state) {
-        clock.advance(engine::Clock::kFrameMs);
-        audio.step(engine::Clock::kFrameMs);
-    }
-}
-BENCHMARK(BM_StepAllChannelsFading);
+BENCHMARK(BM_Step)->Arg(0)->Arg(1)->ArgName("busy");
 
 // An effect on the rotating channels 8..32, cutting off what played there, with its report.
 void BM_PlayEffectRotating(benchmark::State& state) {
