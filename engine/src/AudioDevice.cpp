@@ -2,6 +2,10 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <vector>
 
@@ -28,21 +32,44 @@ struct AudioDevice::Stream {
 
 std::unique_ptr<AudioDevice> AudioDevice::open(std::string& whyNot) {
     std::unique_ptr<AudioDevice> d(new AudioDevice());
-    ALCdevice* device = alcOpenDevice(nullptr);
-    if (!device) {
+    d->device_ = alcOpenDevice(nullptr);
+    if (!d->device_) {
         whyNot = "OpenAL opened no output";
         return nullptr;
     }
-    d->device_ = device;
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (!d->makeContext(nullptr, whyNot) || !d->makeSources(whyNot)) return nullptr;
+    return d;
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::openLoopback(int sampleRate, std::string& whyNot) {
+    auto openLoop = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    if (!openLoop || !renderSamples) {
+        whyNot = "OpenAL has no loopback device";
+        return nullptr;
+    }
+    std::unique_ptr<AudioDevice> d(new AudioDevice());
+    d->device_ = openLoop(nullptr);
+    if (!d->device_) {
+        whyNot = "OpenAL opened no loopback device";
+        return nullptr;
+    }
+    d->renderSamples_ = reinterpret_cast<void*>(renderSamples);
+    const int attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
+                              ALC_FREQUENCY, sampleRate, 0};
+    if (!d->makeContext(attributes, whyNot) || !d->makeSources(whyNot)) return nullptr;
+    return d;
+}
+
+bool AudioDevice::makeContext(const int* attributes, std::string& whyNot) {
+    ALCcontext* context = alcCreateContext(static_cast<ALCdevice*>(device_), attributes);
     if (!context || !alcMakeContextCurrent(context)) {
         whyNot = "OpenAL made no context";
         if (context) alcDestroyContext(context);
-        return nullptr;  // the destructor closes the device
+        return false;  // the destructor closes the device
     }
-    d->context_ = context;
-    if (!d->makeSources(whyNot)) return nullptr;
-    return d;
+    context_ = context;
+    return true;
 }
 
 bool AudioDevice::makeSources(std::string& whyNot) {
@@ -145,19 +172,18 @@ void AudioDevice::pump() {
 void AudioDevice::pumpStream(int i) {
     Stream& s = *streams_[i];
     const ALuint src = sources_[i];
-    ALint processed = 0;
+    ALint state = 0, processed = 0;
+    alGetSourcei(src, AL_SOURCE_STATE, &state);
     alGetSourcei(src, AL_BUFFERS_PROCESSED, &processed);
-    while (processed-- > 0 && !s.drained) {
+    int refilled = 0;
+    for (; processed > 0 && !s.drained; --processed) {
         ALuint b = 0;
         alSourceUnqueueBuffers(src, 1, &b);
         fillAndQueue(s, src, b);
+        if (!s.drained) ++refilled;
     }
-    ALint state = 0, queued = 0;
-    alGetSourcei(src, AL_SOURCE_STATE, &state);
-    alGetSourcei(src, AL_BUFFERS_QUEUED, &queued);
-    alGetSourcei(src, AL_BUFFERS_PROCESSED, &processed);
     // A frame that took longer than the queue lasts starves the source; start it again.
-    if (state == AL_STOPPED && queued > processed && !paused_[i]) alSourcePlay(src);
+    if (state == AL_STOPPED && refilled > 0 && !paused_[i]) alSourcePlay(src);
 }
 
 void AudioDevice::forget(SoundData& data) {
@@ -174,5 +200,23 @@ bool AudioDevice::sourcePlaying(int channel) const {
 }
 
 int AudioDevice::takeError() { return int(alGetError()); }
+
+int AudioDevice::render(int frames) {
+    if (!renderSamples_ || frames <= 0) return 0;
+    const auto renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(renderSamples_);
+    mix_.resize(std::size_t(frames) * 2);
+    renderSamples(static_cast<ALCdevice*>(device_), mix_.data(), frames);
+    int loudest = 0;
+    for (std::int16_t v : mix_) loudest = std::max(loudest, std::abs(int(v)));
+    return loudest;
+}
+
+int AudioDevice::streamBuffersPending(int channel) const {
+    if (!streams_[channel - 1]) return 0;
+    ALint queued = 0, processed = 0;
+    alGetSourcei(sources_[channel - 1], AL_BUFFERS_QUEUED, &queued);
+    alGetSourcei(sources_[channel - 1], AL_BUFFERS_PROCESSED, &processed);
+    return queued - processed;
+}
 
 }  // namespace engine

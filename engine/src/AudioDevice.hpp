@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AudioDecode.hpp"
 
@@ -16,6 +17,8 @@ public:
 
     // The default device, or nullptr with `whyNot` filled in.
     static std::unique_ptr<AudioDevice> open(std::string& whyNot);
+    // A device that mixes only when asked to (render), so that tests can drive it frame by frame.
+    static std::unique_ptr<AudioDevice> openLoopback(int sampleRate, std::string& whyNot);
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
@@ -36,10 +39,15 @@ public:
     bool sourcePlaying(int channel) const;
     // The last OpenAL error since the previous call, 0 for none.
     int takeError();
+    // Loopback only: mixes `frames` stereo frames; gives the loudest sample of them.
+    int render(int frames);
+    // Buffers of the channel's stream that are queued and not yet played (0 for no stream).
+    int streamBuffersPending(int channel) const;
 
 private:
     struct Stream;
     AudioDevice() = default;
+    bool makeContext(const int* attributes, std::string& whyNot);
     bool makeSources(std::string& whyNot);
     void fillAndQueue(Stream& s, unsigned source, unsigned buffer);
     void pumpStream(int index);
@@ -49,6 +57,8 @@ private:
     std::array<unsigned, kSources> sources_{};
     std::array<std::unique_ptr<Stream>, kSources> streams_;
     std::array<bool, kSources> paused_{};
+    void* renderSamples_ = nullptr;  // loopback devices only
+    std::vector<std::int16_t> mix_;
 };
 
 }  // namespace engine
