@@ -2,7 +2,7 @@
 // of each frame, and quiet once the runtime is gone.
 // Waits here, outside the test glob, until the runtime links (it needs Input::forget); then it
 // moves to engine/tests/.
-#include "../audio_fixture.hpp"
+#include "audio_fixture.hpp"  // found through the tests include path from either folder
 #include "engine/Runtime.hpp"
 
 using namespace engine;
