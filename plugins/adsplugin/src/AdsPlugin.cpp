@@ -122,8 +122,9 @@ void AdsPlugin::show(Source s) {
     requestedAt_[index(s)] = -1;  // shown: that source must be asked again
     buildInterstitial(s);
     // The app learns of the opening on the next frame, as a phone reports it.
-    rt_.systemTimers().performWithDelay(0, [this](engine::TimerEvent&) {
-        if (interstitial_) rt_.system().dispatchSystemEvent(engine::SystemEventType::Suspend);
+    pendingSuspend_ = rt_.systemTimers().performWithDelay(0, [this](engine::TimerEvent&) {
+        pendingSuspend_.reset();
+        rt_.system().dispatchSystemEvent(engine::SystemEventType::Suspend);
     });
     if (settings_.autoCloseMs > 0)
         autoClose_ = rt_.systemTimers().performWithDelay(settings_.autoCloseMs,
@@ -136,6 +137,12 @@ void AdsPlugin::closeInterstitial() {
     if (autoClose_) rt_.systemTimers().cancel(autoClose_), autoClose_.reset();
     auto closing = std::move(interstitial_);
     closing->removeSelf();
+    // Closed before the app heard of the opening: it still hears both, in order.
+    if (pendingSuspend_) {
+        rt_.systemTimers().cancel(pendingSuspend_);
+        pendingSuspend_.reset();
+        rt_.system().dispatchSystemEvent(engine::SystemEventType::Suspend);
+    }
     rt_.system().dispatchSystemEvent(engine::SystemEventType::Resume);
 }
 
@@ -215,9 +222,14 @@ void AdsPlugin::step(double) {
 }
 
 void AdsPlugin::shutdown() {
-    autoClose_.reset();
+    // Nothing may call back into a stand-in that is gone: its timers, and the close button.
+    for (auto* t : {&autoClose_, &pendingSuspend_}) {
+        if (*t) rt_.systemTimers().cancel(*t);
+        t->reset();
+    }
     interstitial_.reset();
     banner_.reset();
+    if (layer_) layer_->removeSelf();
     layer_.reset();
 }
 
