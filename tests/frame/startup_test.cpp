@@ -76,8 +76,10 @@ TEST_F(Startup, StepsRunInTheirOrder) {
     ASSERT_NE(run.rt.scenes().layer(), nullptr);
     EXPECT_LT(stage.indexOf(ctx().grayRect.get()), stage.indexOf(run.rt.scenes().layer()));
     EXPECT_EQ(run.rt.scenes().currentName(), "Scenes.scene-landing");
-    ASSERT_FALSE(run.rt.scenes().log.empty());
-    EXPECT_EQ(run.rt.scenes().log.front(), "create Scenes.scene-landing");
+    const auto& scenes = run.rt.scenes().log;
+    ASSERT_GE(scenes.size(), 2u);
+    EXPECT_EQ(scenes[0], "goto Scenes.scene-landing");
+    EXPECT_EQ(scenes[1], "create Scenes.scene-landing");
 
     // On a device the plugin is prepared for ads, then for analytics.
     ASSERT_NE(ctx().adsPlugin, nullptr);
