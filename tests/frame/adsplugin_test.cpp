@@ -78,7 +78,10 @@ TEST_F(Plugin, InterstitialCoversTheScreenAndSwallowsTouches) {
     plugin.showKIB();
     int appTouches = 0;
     auto appButton = engine::newRect(&run.rt.stage(), 0, 0, run.rt.content().width, run.rt.content().height);
-    engine::addTouchListener(*appButton, [&](engine::TouchEvent&) { ++appTouches; return true; });
+    engine::addTouchListener(*appButton, [&](engine::TouchEvent& e) {
+        appTouches += e.phase == engine::TouchPhase::Began;
+        return true;
+    });
     makeReady();
     plugin.showSAV();
     run.rt.step();

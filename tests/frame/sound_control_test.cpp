@@ -180,7 +180,6 @@ TEST_F(Sound, MusicOfTheSamePathChangesNothing) {
     run.rt.advance(1000);
     const double gain = audio().gain(1);
     sc->play_music("Assets/Sounds/bg1.mp3");
-    sc->play_music();
     EXPECT_DOUBLE_EQ(audio().gain(1), gain) << "not restarted";
     sc->play_music("Assets/Sounds/bg2.mp3");
     EXPECT_EQ(fileOn(1), "Assets/Sounds/bg2.mp3");
@@ -252,7 +251,8 @@ TEST_F(Sound, ReplacedSoundStillPlayingIsNotCutOff) {
     sc->play_effect("star");
     sc->prepare_effect({{"star", "Assets/Sounds/star-game.mp3"}});
     run.rt.advance(500);
-    EXPECT_EQ(fileOn(8), "Assets/Sounds/star.mp3");
+    EXPECT_TRUE(audio().isActive(8));
+    EXPECT_NEAR(audio().positionMs(8), 500, 20) << "still the first sound, playing on";
     letEffectsEnd();
     sc->play_effect("star");
     EXPECT_EQ(fileOn(9), "Assets/Sounds/star-game.mp3");

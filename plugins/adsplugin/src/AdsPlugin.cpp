@@ -99,7 +99,9 @@ void AdsPlugin::load(Source s) {
 
 bool AdsPlugin::isReady(Source s) const {
     const double asked = requestedAt_[index(s)], delay = settings_.fillDelayMs[index(s)];
-    return asked >= 0 && delay >= 0 && rt_.now() >= asked + delay;
+    // The clock is a sum of frame steps: 180 frames may fall a hair short of 3000 ms.
+    constexpr double kClockSlackMs = 1e-6;
+    return asked >= 0 && delay >= 0 && rt_.now() + kClockSlackMs >= asked + delay;
 }
 
 bool AdsPlugin::has(Source s) {
