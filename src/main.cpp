@@ -190,10 +190,12 @@ void startApp(engine::Runtime& rt) {
 #include "engine/Audio.hpp"
 
 int main(int argc, char** argv) {
-    return engine::runApp(argc, argv, [](engine::Runtime& rt) {
+    engine::AppHooks hooks;
+    // The device when there is one, else silent: a machine with no sound card still runs.
+    hooks.addServices = [](engine::Runtime& rt, const engine::AppOptions&) {
         engine::installAudio(rt, engine::AudioBackend::Auto);
-        startApp(rt);
-    });
+    };
+    return engine::runApp(argc, argv, startApp, hooks);
 }
 #else
 int main() { return 0; }

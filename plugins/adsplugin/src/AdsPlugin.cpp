@@ -99,7 +99,9 @@ void AdsPlugin::load(Source s) {
 
 bool AdsPlugin::isReady(Source s) const {
     const double asked = requestedAt_[index(s)], delay = settings_.fillDelayMs[index(s)];
-    return asked >= 0 && delay >= 0 && rt_.now() >= asked + delay;
+    // The clock is a sum of frame steps: 180 frames may fall a hair short of 3000 ms.
+    constexpr double kClockSlackMs = 1e-6;
+    return asked >= 0 && delay >= 0 && rt_.now() + kClockSlackMs >= asked + delay;
 }
 
 bool AdsPlugin::has(Source s) {
@@ -122,8 +124,9 @@ void AdsPlugin::show(Source s) {
     requestedAt_[index(s)] = -1;  // shown: that source must be asked again
     buildInterstitial(s);
     // The app learns of the opening on the next frame, as a phone reports it.
-    rt_.systemTimers().performWithDelay(0, [this](engine::TimerEvent&) {
-        if (interstitial_) rt_.system().dispatchSystemEvent(engine::SystemEventType::Suspend);
+    pendingSuspend_ = rt_.systemTimers().performWithDelay(0, [this](engine::TimerEvent&) {
+        pendingSuspend_.reset();
+        rt_.system().dispatchSystemEvent(engine::SystemEventType::Suspend);
     });
     if (settings_.autoCloseMs > 0)
         autoClose_ = rt_.systemTimers().performWithDelay(settings_.autoCloseMs,
@@ -136,6 +139,12 @@ void AdsPlugin::closeInterstitial() {
     if (autoClose_) rt_.systemTimers().cancel(autoClose_), autoClose_.reset();
     auto closing = std::move(interstitial_);
     closing->removeSelf();
+    // Closed before the app heard of the opening: it still hears both, in order.
+    if (pendingSuspend_) {
+        rt_.systemTimers().cancel(pendingSuspend_);
+        pendingSuspend_.reset();
+        rt_.system().dispatchSystemEvent(engine::SystemEventType::Suspend);
+    }
     rt_.system().dispatchSystemEvent(engine::SystemEventType::Resume);
 }
 
@@ -215,9 +224,14 @@ void AdsPlugin::step(double) {
 }
 
 void AdsPlugin::shutdown() {
-    autoClose_.reset();
+    // Nothing may call back into a stand-in that is gone: its timers, and the close button.
+    for (auto* t : {&autoClose_, &pendingSuspend_}) {
+        if (*t) rt_.systemTimers().cancel(*t);
+        t->reset();
+    }
     interstitial_.reset();
     banner_.reset();
+    if (layer_) layer_->removeSelf();
     layer_.reset();
 }
 

@@ -30,8 +30,8 @@ SoundControl::SoundControl(engine::Runtime& rt) : rt_(rt) {}
 engine::Audio* SoundControl::audio() const { return engine::audio(rt_); }
 
 void SoundControl::construct() {
+    dispose_added_sounds();  // a second construct must not strand what the first loaded
     hasRegistry_ = true;
-    registry_.clear();
     if (!parent()) engine::placeNew(self(), nullptr);
     if (!audio()) engine::logLine("sound: no audio service; the app runs silent");
 }

@@ -89,6 +89,7 @@ private:
     std::shared_ptr<engine::Group> banner_;
     std::shared_ptr<engine::Group> interstitial_;
     engine::TimerHandle autoClose_;
+    engine::TimerHandle pendingSuspend_;
     bool analyticsReady_ = false;
     bool analyticsFailed_ = false;
 };
