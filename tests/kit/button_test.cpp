@@ -12,6 +12,13 @@ namespace {
 namespace Button = Classes::Graphics::Button;
 using engine::TouchPhase;
 
+template <class Fill>
+Button::Options with(Fill fill) {
+    Button::Options o;
+    fill(o);
+    return o;
+}
+
 class ButtonTest : public kittest::KitTest {
 protected:
     std::shared_ptr<engine::Group> parent = engine::newGroup();
@@ -35,7 +42,7 @@ protected:
 };
 
 TEST_F(ButtonTest, OffThenOnInsideTheGroupAnchoredTopLeftWithOnHidden) {
-    auto b = make({.on = "big-play", .off = "big-home"});
+    auto b = make(with([](auto& o) { o.on = "big-play"; o.off = "big-home"; }));
     ASSERT_EQ(b->numChildren(), 2);
     EXPECT_EQ(b->child(1), b->off);
     EXPECT_EQ(b->child(2), b->on);
@@ -55,14 +62,14 @@ TEST_F(ButtonTest, OffThenOnInsideTheGroupAnchoredTopLeftWithOnHidden) {
 TEST_F(ButtonTest, OnlyAScaleOfExactlyOneScalesByTheGlobalScale) {
     const std::pair<std::optional<double>, double> cases[] = {{1.0, 56.25}, {0.99, 45}, {0.3, 45}, {std::nullopt, 45}, {2.0, 45}};
     for (const auto& [sc, side] : cases) {
-        auto b = make({.sc = sc});
+        auto b = make(with([sc = sc](auto& o) { o.sc = sc; }));
         EXPECT_DOUBLE_EQ(b->width(), side) << (sc ? *sc : -1);
         EXPECT_DOUBLE_EQ(b->height(), side);
     }
 }
 
 TEST_F(ButtonTest, AnchorsApplyToEveryImageWhenAxIsGiven) {
-    auto b = make({.sc = 1.0, .ax = 0.5, .ay = 1.0, .disabled = "btn-back"});
+    auto b = make(with([](auto& o) { o.sc = 1.0; o.ax = 0.5; o.ay = 1.0; o.disabled = "btn-back"; }));
     for (const auto& image : {b->off, b->on, b->disabled}) {
         EXPECT_EQ(image->anchorX, 0.5);
         EXPECT_EQ(image->anchorY, 1.0);
@@ -125,7 +132,7 @@ TEST_F(ButtonTest, TheButtonConsumesNothingSoWhatLiesBeneathSeesTheTouch) {
 }
 
 TEST_F(ButtonTest, ClickedOverShowsOnAfterACompletedTouchAndKeepsIt) {
-    auto b = make({.onClickedOver = true});
+    auto b = make(with([](auto& o) { o.onClickedOver = true; }));
     touch(TouchPhase::Began);
     EXPECT_TRUE(atRest(*b));  // nothing on the way down
     touch(TouchPhase::Ended);
@@ -133,7 +140,7 @@ TEST_F(ButtonTest, ClickedOverShowsOnAfterACompletedTouchAndKeepsIt) {
     tapAt(110, 110);
     EXPECT_TRUE(pressed(*b));  // and it stays
 
-    auto other = make({.onClickedOver = true});
+    auto other = make(with([](auto& o) { o.onClickedOver = true; }));
     other->x = 200;
     touch(TouchPhase::Began, 400, 400);
     touch(TouchPhase::Ended, 210, 110);  // only ends on it
@@ -144,7 +151,7 @@ TEST_F(ButtonTest, ClickedOverShowsOnAfterACompletedTouchAndKeepsIt) {
 }
 
 TEST_F(ButtonTest, DisableShowsTheDisabledImageAboveAndTouchesStillSwapBeneath) {
-    auto b = make({.disabled = "btn-back"});
+    auto b = make(with([](auto& o) { o.disabled = "btn-back"; }));
     ASSERT_TRUE(b->canDisable());
     EXPECT_EQ(b->child(3), b->disabled);
     EXPECT_FALSE(b->disabled->isVisible);
@@ -177,7 +184,7 @@ TEST_F(ButtonTest, DisableOfAButtonWithoutADisabledFrameIsNamedAndChangesNothing
 
 TEST_F(ButtonTest, AnUnknownFrameIsNamedInOneLineAndGivesAPlaceholder) {
     engine::LogCapture log;
-    auto b = make({.on = "no-such", .off = "btn-pause"});
+    auto b = make(with([](auto& o) { o.on = "no-such"; }));
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_TRUE(log.contains("\"no-such\""));
     EXPECT_DOUBLE_EQ(b->on->width(), 16);
@@ -215,7 +222,7 @@ TEST_F(ButtonTest, FileButtonsHoldTheirPictureAtTheSizeAsked) {
     EXPECT_DOUBLE_EQ(label->y, (40 + label->height()) * 0.5);
 
     engine::LogCapture log;
-    Button::construct({.file_on = "Assets/Images/loading.png", .w = 30, .h = 20});
+    Button::construct({"Assets/Images/loading.png", 30, 20, nullptr});
     EXPECT_EQ(log.lines.size(), 1u);
 }
 

@@ -5,6 +5,7 @@
 
 #include "Classes/utils.hpp"
 #include "engine/Easing.hpp"
+#include "engine/Log.hpp"
 #include "engine/Shapes.hpp"
 #include "kit/kit_fixture.hpp"
 

@@ -214,7 +214,7 @@ TEST_F(BackgroundTest, FillsTheHeightAtThreeToFourCentred) {
 }
 
 TEST(BackgroundWide, LeavesStripsWhereTheScreenIsWiderThanThreeToFour) {
-    kittest::KitRun run({.width = 547, .height = 710.4});
+    kittest::KitRun run({547, 710.4, 10});
     auto bg = Classes::Graphics::Background::construct("Assets/Images/MainMenu/background.png");
     const engine::Bounds b = bg->child(1)->contentBounds();
     EXPECT_NEAR(b.width(), 532.8, 1e-6);

@@ -78,7 +78,8 @@ TEST(UtilsHex2rgb, ABadColourTextIsNamedInOneLineAndGivesWhite) {
         const auto got = utils::hex2rgb(bad);
         EXPECT_EQ(got, (std::array<double, 4>{1, 1, 1, 1})) << bad;
         ASSERT_EQ(log.lines.size(), 1u) << bad;
-        EXPECT_TRUE(log.contains("\"" + std::string(bad) + "\"")) << log.lines[0];
+        const std::string quoted = std::string(1, '"').append(bad).append(1, '"');
+        EXPECT_TRUE(log.contains(quoted)) << log.lines[0];
     }
 }
 
