@@ -38,24 +38,18 @@ void styleLike(engine::DisplayObject& image, const Options& o) {
 
 }  // namespace
 
-void SheetButton::disable() {
-    if (!disabled) {
-        engine::logLine("Button: disable asked of a button made without a disabled frame");
-        return;
-    }
-    off->isVisible = false;
-    disabled->isVisible = true;
-    enabled_ = false;
-}
+void SheetButton::disable() { switchEnabled(false, "disable"); }
 
-void SheetButton::enable() {
+void SheetButton::enable() { switchEnabled(true, "enable"); }
+
+void SheetButton::switchEnabled(bool enabled, const char* asked) {
     if (!disabled) {
-        engine::logLine("Button: enable asked of a button made without a disabled frame");
+        engine::logLine(std::string("Button: ") + asked + " asked of a button made without a disabled frame");
         return;
     }
-    off->isVisible = true;
-    disabled->isVisible = false;
-    enabled_ = true;
+    off->isVisible = enabled;
+    disabled->isVisible = !enabled;
+    enabled_ = enabled;
 }
 
 void SheetButton::clean() { removeEventListener("touch", this); }

@@ -45,6 +45,7 @@ private:
     friend std::shared_ptr<SheetButton> constructFromSheet(const Options&);
     void swapOnTouch(const engine::TouchEvent& e);
     void showPressed(bool pressed);
+    void switchEnabled(bool enabled, const char* asked);
     bool enabled_ = true;
     bool clickedOver_ = false;
     bool touchBegan_ = false;
