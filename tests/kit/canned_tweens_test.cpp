@@ -78,12 +78,17 @@ TEST_F(CannedTweens, EveryStepReachesItsTargetAtItsTime) {
         now_ = 0;
         int done = 0;
         c.start(obj, [&done] { ++done; });
+        const auto expectNotDoneYet = [&] {
+            runTo(c.total - 10);
+            EXPECT_EQ(done, 0) << "done before the last step ended";
+        };
+        bool checkedEarly = false;
         for (const Sample& s : c.samples) {
+            if (!checkedEarly && s.at >= c.total) expectNotDoneYet(), checkedEarly = true;
             runTo(s.at);
             EXPECT_NEAR(value(s.property), s.value, 1e-9) << s.property << " at " << s.at;
         }
-        runTo(c.total - 10);
-        EXPECT_EQ(done, 0) << "done before the last step ended";
+        if (!checkedEarly) expectNotDoneYet();
         runTo(c.total);
         EXPECT_EQ(done, 1);
         runTo(c.total + 500);
