@@ -210,6 +210,17 @@ TEST_F(UtilsFiles, FileExistsLooksInTheFolderGivenOrTheResourceFolder) {
     EXPECT_EQ(log.lines, std::vector<std::string>{"fileName is missing"});
 }
 
+TEST_F(UtilsFiles, GetImageSizeMeasuresThePictureAndLeavesNothingBehind) {
+    const int before = rt.stage().numChildren();
+    const engine::Vec2 size = utils::getImageSize("Assets/Images/loading.png");
+    EXPECT_EQ(size.x, 64);
+    EXPECT_EQ(size.y, 64);
+    const engine::Vec2 wide = utils::getImageSize("Assets/Images/hand.png");
+    EXPECT_EQ(wide.x, 61);
+    EXPECT_EQ(wide.y, 183);
+    EXPECT_EQ(rt.stage().numChildren(), before);
+}
+
 TEST(UtilsLog, TagMessageAndDataAsJsonOrASingleBlank) {
     engine::LogCapture log;
     utils::log("menu", "opened");
