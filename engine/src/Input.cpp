@@ -127,7 +127,7 @@ bool Input::isPlainGroup(const DisplayObject& g) {
 // --- taps -----------------------------------------------------------------------------------
 
 bool Input::isTap(const TouchState& start, double x, double y, double t) const {
-    return std::hypot(x - start.xStart, y - start.yStart) <= kTapMaxDistance && t - start.tStart <= kTapMaxMs;
+    return start.began && std::hypot(x - start.xStart, y - start.yStart) <= kTapMaxDistance && t - start.tStart <= kTapMaxMs;
 }
 
 void Input::tap(double x, double y, double touchBeganMs) {
@@ -149,7 +149,7 @@ double Input::nowMs() const { return now_ ? *now_ : 0; }
 
 void Input::beginTouch(int id, double x, double y, double t) {
     endTouch(id);
-    touches_.push_back({id, x, y, t});
+    touches_.push_back({id, x, y, t, true});
 }
 
 void Input::endTouch(int id) {
@@ -159,8 +159,8 @@ void Input::endTouch(int id) {
 Input::TouchState Input::touchState(int id, double x, double y, double t) const {
     for (const auto& s : touches_)
         if (s.id == id) return s;
-    // A phase with no "began" before it starts where it is.
-    return {id, x, y, t};
+    // A phase with no "began" before it starts where it is, and is never a tap.
+    return {id, x, y, t, false};
 }
 
 // --- focus ------------------------------------------------------------------------------------

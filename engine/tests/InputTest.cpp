@@ -367,6 +367,9 @@ TEST_F(InputFixture, TapNeedsAShortNearbyEndedTouch) {
         const bool tapped = std::count(calls.begin(), calls.end(), "screen-tap") == 1;
         EXPECT_EQ(tapped, c.isTap) << c.what;
     }
+    calls.clear();
+    input.touch(TouchPhase::Ended, 5, 5);  // no "began" before it
+    EXPECT_EQ(calls, (Calls{"screen"}));
 }
 
 TEST_F(InputFixture, TapsCountQuickSuccessionsInOnePlace) {

@@ -81,7 +81,7 @@ public:
 
 private:
     struct Focus { int id; std::weak_ptr<DisplayObject> obj; };
-    struct TouchState { int id; double xStart, yStart, tStart; };
+    struct TouchState { int id; double xStart, yStart, tStart; bool began = true; };
     struct ScreenListener { ListenerId id; int kind; TouchHandler touch; TapHandler tap; KeyHandler key; };
 
     double nowMs() const;
