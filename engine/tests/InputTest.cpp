@@ -433,3 +433,23 @@ TEST(InputKeys, UnconsumedKeyReportsFalse) {
 }
 
 }  // namespace
+
+namespace {
+
+// A group that is hit only left of x = 50, as a clipping container is only inside its box.
+class LeftHalf : public Group {
+public:
+    bool hitTest(double cx, double cy) const override { return cx < 50 && Group::hitTest(cx, cy); }
+};
+
+TEST_F(InputFixture, AGroupThatNarrowsItsHitsHidesChildrenOutsideIt) {
+    auto clip = std::make_shared<LeftHalf>();
+    stage->insert(clip);
+    listen(*rect(clip.get(), 0, 0, 100, 100), "child", true);
+    listen(*clip, "clip", false);
+    input.touch(TouchPhase::Began, 25, 50);
+    input.touch(TouchPhase::Began, 75, 50);
+    EXPECT_EQ(calls, (Calls{"child", "screen"}));
+}
+
+}  // namespace
