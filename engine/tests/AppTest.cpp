@@ -112,10 +112,10 @@ protected:
         return path(name);
     }
 
-    // Runs the shell with `args` (a data folder of its own added); the start-up makes a small
-    // scene and notes the app time of every frame.
+    // Runs the shell with `args` (a data folder of its own and a small screen, unless args say
+    // otherwise); the start-up makes a small scene and notes the app time of every frame.
     int run(std::vector<std::string> args) {
-        args.insert(args.begin(), "minigames");
+        args.insert(args.begin(), {"minigames", "--size=90x160"});
         args.push_back("--data-dir=" + path("data"));
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -206,7 +206,7 @@ TEST_F(AppRun, SameSeedSameRun) {
 
 TEST_F(AppRun, ScreenshotOnQuitIsAPicture) {
     const std::string shot = path("out.png");
-    ASSERT_EQ(run({"--headless", "--seconds", "0.1", "--size", "90x160", "--screenshot", shot}), 0);
+    ASSERT_EQ(run({"--headless", "--seconds", "0.1", "--screenshot", shot}), 0);
     std::ifstream in(shot, std::ios::binary);
     char magic[8] = {};
     in.read(magic, 8);
