@@ -1,0 +1,318 @@
+// Bodies: making them from display objects and their fixtures, their properties, removal.
+#include <algorithm>
+#include <string>
+
+#include "ConvexSplit.hpp"
+#include "PhysicsInternal.hpp"
+#include "engine/Log.hpp"
+
+namespace engine {
+namespace {
+
+// Below these the solver cannot hold a shape together (metres, square metres).
+constexpr double kMinSide = b2_linearSlop;
+constexpr double kMinArea = 1e-6;
+
+std::string describe(const DisplayObject& obj) {
+    return obj.name.empty() ? obj.identity() : "'" + obj.name + "'";
+}
+
+bool allSensors(const std::vector<FixtureDef>& fixtures) {
+    return !fixtures.empty() && std::all_of(fixtures.begin(), fixtures.end(), [](const auto& f) { return f.isSensor; });
+}
+
+b2FixtureDef materialOf(const FixtureDef& f, int element) {
+    b2FixtureDef d;
+    d.density = static_cast<float>(std::max(0.0, f.density));
+    d.friction = static_cast<float>(std::max(0.0, f.friction));
+    d.restitution = static_cast<float>(std::max(0.0, f.bounce));
+    d.isSensor = f.isSensor;
+    d.filter.categoryBits = f.filter.categoryBits;
+    d.filter.maskBits = f.filter.maskBits;
+    d.filter.groupIndex = f.filter.groupIndex;
+    d.userData.pointer = static_cast<uintptr_t>(element);
+    return d;
+}
+
+bool finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+}  // namespace
+
+// --- making bodies ------------------------------------------------------------------------------
+
+Body::Body(Physics& p, const std::shared_ptr<DisplayObject>& obj, BodyDef def)
+    : physics_(&p), object_(obj), def_(std::move(def)) {
+    fixtureCount_ = static_cast<int>(def_.fixtures.size());
+    sensor_ = allSensors(def_.fixtures);
+}
+
+std::shared_ptr<Body> Physics::addBody(DisplayObject& obj, BodyDef def) {
+    auto held = std::static_pointer_cast<DisplayObject>(obj.weak_from_this().lock());
+    auto inert = [&](const std::string& why) {
+        logLine("physics: " + describe(obj) + " gets no body: " + why);
+        std::shared_ptr<Body> body(new Body(*this, held, std::move(def)));
+        body->physics_ = nullptr;
+        body->object_.reset();
+        return body;
+    };
+    if (!held) return inert("it is not held by a shared pointer");
+    if (obj.isRemoved()) return inert("it was removed");
+    if (!world_) return inert("the physics world is not started");
+    if (auto it = bodies_.find(&obj); it != bodies_.end()) {
+        if (!it->second->object_.expired()) logLine("physics: " + describe(obj) + " already had a body; it is replaced");
+        removeBody(obj);
+    }
+    std::shared_ptr<Body> body(new Body(*this, held, std::move(def)));
+    bodies_[&obj] = body;
+    order_.push_back(body);
+    perform([this, body, gen = generation_] {
+        if (!world_ || gen != generation_ || !body->isAlive()) return;
+        if (auto o = body->object()) buildBody(*body, *o);
+    });
+    return body;
+}
+
+void Physics::buildBody(Body& body, DisplayObject& obj) {
+    const BodyDef& def = body.def_;
+    const Affine parent = parentTransform(obj);
+    b2BodyDef d;
+    d.type = toB2(def.type);
+    d.position = b2v(toWorld(parent.apply(obj.x, obj.y)));
+    d.angle = static_cast<float>(toRadians(obj.rotation + toDegrees(std::atan2(parent.b, parent.a))));
+    d.gravityScale = static_cast<float>(def.gravityScale);
+    d.linearDamping = static_cast<float>(std::max(0.0, def.linearDamping));
+    d.angularDamping = static_cast<float>(std::max(0.0, def.angularDamping));
+    d.fixedRotation = def.isFixedRotation;
+    d.bullet = def.isBullet;
+    d.allowSleep = def.isSleepingAllowed;
+    d.awake = def.isAwake;
+    d.enabled = def.isActive;
+    d.userData.pointer = reinterpret_cast<uintptr_t>(&body);
+    body.b2_ = world_->world.CreateBody(&d);
+    addFixtures(*body.b2_, def, obj);
+    body.synced_ = {obj.x, obj.y, obj.rotation, parent};
+}
+
+void Physics::addFixtures(b2Body& b2, const BodyDef& def, const DisplayObject& obj) {
+    // Explicit shapes are measured from the centre of the displayed box; the body's origin is
+    // the anchor point.
+    const Bounds box = obj.localBounds();
+    const Vec2 centre = box.valid ? Vec2{(box.xMin + box.xMax) / 2 * obj.xScale, (box.yMin + box.yMax) / 2 * obj.yScale}
+                                  : Vec2{};
+    const auto leaveOut = [&](std::size_t i, const char* why) {
+        logLine("physics: fixture " + std::to_string(i + 1) + " of " + describe(obj) + " " + why + "; left out");
+    };
+    for (std::size_t i = 0; i < def.fixtures.size(); ++i) {
+        const FixtureDef& f = def.fixtures[i];
+        b2FixtureDef fd = materialOf(f, static_cast<int>(i + 1));
+        if (!f.polygon.empty()) {
+            Outline pts;
+            for (const Vec2& p : f.polygon) pts.push_back(toWorld({p.x + centre.x, p.y + centre.y}));
+            if (!std::all_of(pts.begin(), pts.end(), finite)) {
+                leaveOut(i, "has a vertex that is not a number");
+                continue;
+            }
+            const ConvexSplit split = splitIntoConvex(pts, b2_maxPolygonVertices, kMinSide, kMinArea);
+            if (split.pieces.empty()) {
+                leaveOut(i, "has no area");
+                continue;
+            }
+            if (!split.complete) logLine("physics: fixture " + std::to_string(i + 1) + " of " + describe(obj) +
+                                         " crosses itself; only part of it is solid");
+            for (const Outline& piece : split.pieces) {
+                std::vector<b2Vec2> v;
+                for (const Vec2& p : piece) v.push_back(b2v(p));
+                b2PolygonShape shape;
+                shape.Set(v.data(), static_cast<int32>(v.size()));
+                fd.shape = &shape;
+                b2.CreateFixture(&fd);
+            }
+        } else if (f.radius != 0) {
+            const double r = f.radius / scale_;
+            if (!(r > kMinSide / 2) || !std::isfinite(r) || !finite(centre)) {
+                leaveOut(i, "has a radius too small or not a number");
+                continue;
+            }
+            b2CircleShape shape;
+            shape.m_p = b2v(toWorld(centre));
+            shape.m_radius = static_cast<float>(r);
+            fd.shape = &shape;
+            b2.CreateFixture(&fd);
+        } else {
+            const double hw = box.width() * std::abs(obj.xScale) / 2 / scale_;
+            const double hh = box.height() * std::abs(obj.yScale) / 2 / scale_;
+            if (!(hw * 2 > kMinSide && hh * 2 > kMinSide && hw * hh * 4 > kMinArea) || !std::isfinite(hw * hh)) {
+                leaveOut(i, "is a box with no area");
+                continue;
+            }
+            b2PolygonShape shape;
+            shape.SetAsBox(static_cast<float>(hw), static_cast<float>(hh), b2v(toWorld(centre)), 0);
+            fd.shape = &shape;
+            b2.CreateFixture(&fd);
+        }
+    }
+}
+
+// --- removing bodies ---------------------------------------------------------------------------
+
+bool Physics::removeBody(DisplayObject& obj) {
+    auto it = bodies_.find(&obj);
+    if (it == bodies_.end()) return false;
+    auto body = it->second;
+    bodies_.erase(it);
+    detachBody(*body);
+    return true;
+}
+
+void Physics::detachBody(Body& body) {
+    if (!body.physics_) return;
+    b2Body* b = body.b2_;
+    body.physics_ = nullptr;
+    body.b2_ = nullptr;
+    body.object_.reset();
+    // Its joints go with it; Box2D frees them when it frees the body.
+    std::vector<std::shared_ptr<Joint>> attached;
+    for (const auto& j : joints_)
+        if (j->a_.lock().get() == &body || j->b_.lock().get() == &body) attached.push_back(j);
+    for (const auto& j : attached) {
+        if (j->b2_) j->b2_->GetUserData().pointer = 0;
+        j->b2_ = nullptr;
+        detachJoint(*j);
+    }
+    if (!b) return;
+    b->GetUserData().pointer = 0;  // from now on its contacts report nothing
+    destroyLater(b);
+}
+
+void Physics::objectRemoved(DisplayObject& obj) { removeBody(obj); }
+
+std::shared_ptr<Body> Physics::bodyOf(const DisplayObject& obj) const {
+    auto it = bodies_.find(&obj);
+    return it == bodies_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<Body> Physics::liveBodyOf(DisplayObject& obj, const char* what) const {
+    auto body = bodyOf(obj);
+    if (body && body->isAlive()) return body;
+    logLine(std::string("physics: ") + what + " needs a body on " + describe(obj) + "; the joint does nothing");
+    return nullptr;
+}
+
+// --- properties -----------------------------------------------------------------------------------
+
+std::shared_ptr<DisplayObject> Body::object() const { return physics_ ? object_.lock() : nullptr; }
+
+BodyType Body::bodyType() const { return b2_ ? fromB2(b2_->GetType()) : def_.type; }
+void Body::setBodyType(BodyType t) {
+    def_.type = t;
+    change([t](b2Body& b) { b.SetType(toB2(t)); });
+}
+
+bool Body::isSensor() const { return sensor_; }
+void Body::setSensor(bool on) {
+    sensor_ = on;
+    for (auto& f : def_.fixtures) f.isSensor = on;
+    change([on](b2Body& b) {
+        for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) f->SetSensor(on);
+    });
+}
+
+double Body::gravityScale() const { return b2_ ? b2_->GetGravityScale() : def_.gravityScale; }
+void Body::setGravityScale(double g) {
+    def_.gravityScale = g;
+    change([g](b2Body& b) { b.SetGravityScale(static_cast<float>(g)); });
+}
+
+double Body::linearDamping() const { return b2_ ? b2_->GetLinearDamping() : def_.linearDamping; }
+void Body::setLinearDamping(double d) {
+    def_.linearDamping = std::max(0.0, d);
+    change([d = def_.linearDamping](b2Body& b) { b.SetLinearDamping(static_cast<float>(d)); });
+}
+
+double Body::angularDamping() const { return b2_ ? b2_->GetAngularDamping() : def_.angularDamping; }
+void Body::setAngularDamping(double d) {
+    def_.angularDamping = std::max(0.0, d);
+    change([d = def_.angularDamping](b2Body& b) { b.SetAngularDamping(static_cast<float>(d)); });
+}
+
+bool Body::isFixedRotation() const { return b2_ ? b2_->IsFixedRotation() : def_.isFixedRotation; }
+void Body::setFixedRotation(bool on) {
+    def_.isFixedRotation = on;
+    change([on](b2Body& b) { b.SetFixedRotation(on); });
+}
+
+bool Body::isBullet() const { return b2_ ? b2_->IsBullet() : def_.isBullet; }
+void Body::setBullet(bool on) {
+    def_.isBullet = on;
+    change([on](b2Body& b) { b.SetBullet(on); });
+}
+
+bool Body::isSleepingAllowed() const { return b2_ ? b2_->IsSleepingAllowed() : def_.isSleepingAllowed; }
+void Body::setSleepingAllowed(bool on) {
+    def_.isSleepingAllowed = on;
+    change([on](b2Body& b) { b.SetSleepingAllowed(on); });
+}
+
+bool Body::isAwake() const { return b2_ ? b2_->IsAwake() : false; }
+void Body::setAwake(bool on) {
+    change([on](b2Body& b) { b.SetAwake(on); });
+}
+
+bool Body::isActive() const { return b2_ ? b2_->IsEnabled() : false; }
+void Body::setActive(bool on) {
+    def_.isActive = on;
+    change([on](b2Body& b) { b.SetEnabled(on); });
+}
+
+Vec2 Body::linearVelocity() const {
+    if (!b2_) return {};
+    const b2Vec2 v = b2_->GetLinearVelocity();
+    return physics_->toContent(v.x, v.y);
+}
+
+void Body::setLinearVelocity(double vx, double vy) {
+    if (!physics_) return;
+    const b2Vec2 v = b2v(physics_->toWorld({vx, vy}));
+    change([v](b2Body& b) { b.SetLinearVelocity(v); });
+}
+
+double Body::angularVelocity() const { return b2_ ? toDegrees(b2_->GetAngularVelocity()) : 0; }
+void Body::setAngularVelocity(double degreesPerSecond) {
+    const auto w = static_cast<float>(toRadians(degreesPerSecond));
+    change([w](b2Body& b) { b.SetAngularVelocity(w); });
+}
+
+void Body::applyForce(double fx, double fy, double atX, double atY) {
+    if (!physics_) return;
+    const b2Vec2 f = b2v({fx, fy}), at = b2v(physics_->toWorld({atX, atY}));
+    change([f, at](b2Body& b) { b.ApplyForce(f, at, true); });
+}
+
+void Body::applyLinearImpulse(double ix, double iy, double atX, double atY) {
+    if (!physics_) return;
+    const b2Vec2 i = b2v({ix, iy}), at = b2v(physics_->toWorld({atX, atY}));
+    change([i, at](b2Body& b) { b.ApplyLinearImpulse(i, at, true); });
+}
+
+void Body::applyTorque(double torque) {
+    change([t = static_cast<float>(torque)](b2Body& b) { b.ApplyTorque(t, true); });
+}
+
+void Body::applyAngularImpulse(double impulse) {
+    change([i = static_cast<float>(impulse)](b2Body& b) { b.ApplyAngularImpulse(i, true); });
+}
+
+double Body::mass() const { return b2_ ? b2_->GetMass() : 0; }
+void Body::resetMassData() {
+    change([](b2Body& b) { b.ResetMassData(); });
+}
+
+Vec2 Body::position() const {
+    if (!b2_) return {};
+    const b2Vec2 p = b2_->GetPosition();
+    return physics_->toContent(p.x, p.y);
+}
+
+double Body::angle() const { return b2_ ? toDegrees(b2_->GetAngle()) : 0; }
+
+}  // namespace engine
