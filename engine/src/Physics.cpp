@@ -261,13 +261,31 @@ void Physics::moveBodiesToObjects() {
         if (obj->x == s.x && obj->y == s.y && obj->rotation == s.rotation && sameTransform(parent, s.parent)) continue;
         const Vec2 at = parent.apply(obj->x, obj->y);
         body->b2_->SetTransform(b2v(toWorld(at)), static_cast<float>(toRadians(obj->rotation + angleOf(parent))));
-        if (body->b2_->GetType() != b2_staticBody) body->b2_->SetAwake(true);
+        wakeAround(*body->b2_);
         body->synced_ = {obj->x, obj->y, obj->rotation, parent};
     }
     for (auto& body : orphans) {
         std::erase_if(bodies_, [&](const auto& kv) { return kv.second == body; });
         detachBody(*body);
     }
+}
+
+// A moved static body does not wake what sleeps against it or hangs from it; this does.
+void Physics::wakeAround(b2Body& moved) {
+    if (moved.GetType() != b2_staticBody) {
+        moved.SetAwake(true);
+        return;
+    }
+    for (b2JointEdge* e = moved.GetJointList(); e; e = e->next) e->other->SetAwake(true);
+    struct Waker : b2QueryCallback {
+        bool ReportFixture(b2Fixture* f) override {
+            f->GetBody()->SetAwake(true);
+            return true;
+        }
+    } waker;
+    for (b2Fixture* f = moved.GetFixtureList(); f; f = f->GetNext())
+        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
+            world_->world.QueryAABB(&waker, f->GetAABB(child));
 }
 
 void Physics::moveObjectsToBodies() {

@@ -36,6 +36,27 @@ b2FixtureDef materialOf(const FixtureDef& f, int element) {
 
 bool finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
+// Box2D leaves a dynamic body without density massless, and a massless body does not fall,
+// is not pushed and pins whatever is welded to it. Such a body weighs 1 kg, spread like its
+// shapes (or like a one-metre square when it has none).
+void ensureMass(b2Body& b) {
+    if (b.GetType() != b2_dynamicBody || b.GetMass() > 0) return;
+    b2MassData unit{0, b2Vec2_zero, 0};
+    for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+        b2MassData m;
+        f->GetShape()->ComputeMass(&m, 1.0f);
+        unit.mass += m.mass;
+        unit.center += m.mass * m.center;
+        unit.I += m.I;
+    }
+    b2MassData out{1.0f, b2Vec2_zero, 1.0f / 6.0f};
+    if (unit.mass > 0) {
+        out.center = (1.0f / unit.mass) * unit.center;
+        out.I = unit.I / unit.mass;  // about the body's origin, as SetMassData takes it
+    }
+    b.SetMassData(&out);
+}
+
 }  // namespace
 
 // --- making bodies ------------------------------------------------------------------------------
@@ -90,6 +111,7 @@ void Physics::buildBody(Body& body, DisplayObject& obj) {
     d.userData.pointer = reinterpret_cast<uintptr_t>(&body);
     body.b2_ = world_->world.CreateBody(&d);
     addFixtures(*body.b2_, def, obj);
+    ensureMass(*body.b2_);
     body.synced_ = {obj.x, obj.y, obj.rotation, parent};
 }
 
@@ -205,7 +227,10 @@ std::shared_ptr<DisplayObject> Body::object() const { return physics_ ? object_.
 BodyType Body::bodyType() const { return b2_ ? fromB2(b2_->GetType()) : def_.type; }
 void Body::setBodyType(BodyType t) {
     def_.type = t;
-    change([t](b2Body& b) { b.SetType(toB2(t)); });
+    change([t](b2Body& b) {
+        b.SetType(toB2(t));
+        ensureMass(b);
+    });
 }
 
 bool Body::isSensor() const { return sensor_; }
@@ -238,7 +263,10 @@ void Body::setAngularDamping(double d) {
 bool Body::isFixedRotation() const { return b2_ ? b2_->IsFixedRotation() : def_.isFixedRotation; }
 void Body::setFixedRotation(bool on) {
     def_.isFixedRotation = on;
-    change([on](b2Body& b) { b.SetFixedRotation(on); });
+    change([on](b2Body& b) {
+        b.SetFixedRotation(on);
+        ensureMass(b);
+    });
 }
 
 bool Body::isBullet() const { return b2_ ? b2_->IsBullet() : def_.isBullet; }
@@ -304,7 +332,10 @@ void Body::applyAngularImpulse(double impulse) {
 
 double Body::mass() const { return b2_ ? b2_->GetMass() : 0; }
 void Body::resetMassData() {
-    change([](b2Body& b) { b.ResetMassData(); });
+    change([](b2Body& b) {
+        b.ResetMassData();
+        ensureMass(b);
+    });
 }
 
 Vec2 Body::position() const {

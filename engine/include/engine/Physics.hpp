@@ -71,9 +71,9 @@ struct FixtureDef {
     double density = 1;
     double friction = 0.3;
     double bounce = 0;  // restitution; above 1 gains energy
-    CollisionFilter filter;
+    CollisionFilter filter{};
     bool isSensor = false;
-    std::vector<Vec2> polygon;
+    std::vector<Vec2> polygon{};
     double radius = 0;
 
     static FixtureDef box() { return {}; }
@@ -434,6 +434,7 @@ private:
     void runDeferred();
     void moveBodiesToObjects();
     void moveObjectsToBodies();
+    void wakeAround(b2Body& moved);
     void deliverReports();
     void deliver(Report& r);
     void dispatchTo(const std::shared_ptr<DisplayObject>& obj, CollisionEvent& ev);
