@@ -110,6 +110,7 @@ Physics::~Physics() {
 void Physics::shutdown() {
     dropWorld();
     deferred_.clear();
+    pendingAdds_.clear();
     if (observing_) runtime_.removeRemovalObserver(removalObserver_);
     observing_ = false;
 }

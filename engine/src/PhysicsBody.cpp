@@ -69,27 +69,35 @@ Body::Body(Physics& p, const std::shared_ptr<DisplayObject>& obj, BodyDef def)
 
 std::shared_ptr<Body> Physics::addBody(DisplayObject& obj, BodyDef def) {
     auto held = std::static_pointer_cast<DisplayObject>(obj.weak_from_this().lock());
-    auto inert = [&](const std::string& why) {
-        logLine("physics: " + describe(obj) + " gets no body: " + why);
-        std::shared_ptr<Body> body(new Body(*this, held, std::move(def)));
-        body->physics_ = nullptr;
-        body->object_.reset();
-        return body;
-    };
-    if (!held) return inert("it is not held by a shared pointer");
-    if (obj.isRemoved()) return inert("it was removed");
-    if (!world_) return inert("the physics world is not started");
-    if (auto it = bodies_.find(&obj); it != bodies_.end()) {
-        if (!it->second->object_.expired()) logLine("physics: " + describe(obj) + " already had a body; it is replaced");
-        removeBody(obj);
-    }
     std::shared_ptr<Body> body(new Body(*this, held, std::move(def)));
-    bodies_[&obj] = body;
-    order_.push_back(body);
-    perform([this, body, gen = generation_] {
-        if (!world_ || gen != generation_ || !body->isAlive()) return;
-        if (auto o = body->object()) buildBody(*body, *o);
-    });
+    const auto inert = [](const DisplayObject& o, Body& b, const char* why) {
+        logLine("physics: " + describe(o) + " gets no body: " + why);
+        b.physics_ = nullptr;
+        b.object_.reset();
+    };
+    if (!held) {
+        inert(obj, *body, "it is not held by a shared pointer");
+    } else if (obj.isRemoved()) {
+        inert(obj, *body, "it was removed");
+    } else if (!world_) {
+        inert(obj, *body, "the physics world is not started");
+    } else {
+        // Registered when made, so that a stop asked for earlier in the same step comes first.
+        if (isLocked()) pendingAdds_.push_back(body);
+        perform([this, body, inert] {
+            std::erase(pendingAdds_, body);
+            auto o = body->object_.lock();
+            if (!body->isAlive() || !o) return;
+            if (!world_) return inert(*o, *body, "the physics world is not started");
+            if (auto it = bodies_.find(o.get()); it != bodies_.end()) {
+                if (!it->second->object_.expired()) logLine("physics: " + describe(*o) + " already had a body; it is replaced");
+                removeBody(*o);
+            }
+            bodies_[o.get()] = body;
+            order_.push_back(body);
+            buildBody(*body, *o);
+        });
+    }
     return body;
 }
 
@@ -178,6 +186,11 @@ void Physics::addFixtures(b2Body& b2, const BodyDef& def, const DisplayObject& o
 // --- removing bodies ---------------------------------------------------------------------------
 
 bool Physics::removeBody(DisplayObject& obj) {
+    for (const auto& pending : pendingAdds_) {
+        if (pending->object_.lock().get() != &obj || !pending->isAlive()) continue;
+        detachBody(*pending);  // asked for and taken back within one step
+        return true;
+    }
     auto it = bodies_.find(&obj);
     if (it == bodies_.end()) return false;
     auto body = it->second;

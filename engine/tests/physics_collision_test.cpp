@@ -212,6 +212,29 @@ const ActionCase kActions[] = {
      [](Physics& w, DisplayObject&) { EXPECT_TRUE(w.isPaused()); }},
     {"StopInPreCollision", kPreCollisionEvent, [](Physics& w, DisplayObject&) { w.stop(); },
      [](Physics& w, DisplayObject&) { EXPECT_FALSE(w.hasWorld()); }},
+    {"RemoveObjectInCollision", kCollisionEvent, [](Physics&, DisplayObject& b) { b.removeSelf(); },
+     [](Physics& w, DisplayObject&) { EXPECT_EQ(w.bodyCount(), 1); }},
+    {"RemoveTheOtherInPreCollision", kPreCollisionEvent,
+     [](Physics& w, DisplayObject& b) {
+         for (const auto& s : w.snapshot())
+             if (s.object.get() != &b) s.object->removeSelf();
+     },
+     [](Physics& w, DisplayObject& b) {
+         EXPECT_EQ(w.bodyCount(), 1);
+         EXPECT_GT(b.y, 450);  // the floor is gone
+     }},
+    {"StopInCollision", kCollisionEvent, [](Physics& w, DisplayObject&) { w.stop(); },
+     [](Physics& w, DisplayObject&) { EXPECT_FALSE(w.hasWorld()); }},
+    {"StopAndStartInPreCollision", kPreCollisionEvent,
+     [](Physics& w, DisplayObject& b) {
+         w.stop();
+         w.start();
+         w.addBody(b);
+     },
+     [](Physics& w, DisplayObject& b) {
+         EXPECT_EQ(w.bodyCount(), 1);
+         EXPECT_GT(b.y, 450);  // a fresh world without the floor
+     }},
     {"NewBodyInPreCollision", kPreCollisionEvent,
      [](Physics& w, DisplayObject& b) {
          auto other = std::make_shared<TestBox>(20, 20);
@@ -229,6 +252,22 @@ const ActionCase kActions[] = {
 
 INSTANTIATE_TEST_SUITE_P(Actions, HandlerActionTest, ::testing::ValuesIn(kActions),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CollisionTest, RemovingABodyAndItsJointInOneHandler) {
+    auto other = box(300, 300, 20, 20);
+    world.addBody(*other, {.type = BodyType::Static});
+    auto body = dropBall();
+    auto joint = world.newDistanceJoint(*ball, *other, 300, 340, 300, 300);
+    joint->setFrequency(0.5);
+    world.addPreCollisionListener([&](CollisionEvent&) {
+        world.removeBody(*ball);
+        world.removeJoint(*joint);
+        joint->remove();
+    });
+    seconds(1);
+    EXPECT_FALSE(joint->isAlive());
+    EXPECT_FALSE(body->isAlive());
+}
 
 TEST_F(CollisionTest, ARemovedBodyGetsNoLaterReportsAndItsPartnerNoEnd) {
     dropBall();

@@ -184,6 +184,17 @@ TEST_F(PhysicsTest, RemovingTheBodyKeepsTheObjectWhereItIs) {
     EXPECT_FALSE(b->isRemoved());
 }
 
+TEST_F(PhysicsTest, ObjectThatDiesOutsideTheTreeLosesItsBody) {
+    auto loose = std::make_shared<TestBox>(20, 20);  // never put on the stage
+    auto body = world.addBody(*loose);
+    frames(1);
+    EXPECT_TRUE(body->isAlive());
+    loose.reset();
+    frames(1);
+    EXPECT_FALSE(body->isAlive());
+    EXPECT_EQ(world.bodyCount(), 0);
+}
+
 TEST_F(PhysicsTest, RemovingAGroupRemovesTheBodiesInside) {
     auto g = newGroup(&rt.stage());
     auto a = box(100, 100, 20, 20, 0.5, 0.5, g.get());

@@ -470,6 +470,7 @@ private:
     std::uint64_t generation_ = 0;  // counts worlds, so that queued work never reaches a later one
     std::unordered_map<const DisplayObject*, std::shared_ptr<Body>> bodies_;
     std::vector<std::shared_ptr<Body>> order_;  // creation order, for repeatable runs
+    std::vector<std::shared_ptr<Body>> pendingAdds_;  // asked for during the step
     std::vector<std::shared_ptr<Joint>> joints_;
     std::vector<std::function<void()>> deferred_;
     std::vector<Report> reports_;
