@@ -83,6 +83,45 @@ TEST_F(PhysicsTest, VelocitiesImpulsesAndForcesUseContentUnitsAndNewtons) {
     }
 }
 
+struct TypeCase {
+    BodyType type;
+    double dx, dy;  // where a body given 30 units/s sideways is one second later
+};
+
+TEST_F(PhysicsTest, EachBodyTypeMovesItsOwnWay) {
+    const TypeCase cases[] = {
+        {BodyType::Static, 0, 0},
+        {BodyType::Kinematic, 30, 0},                       // its velocity, no gravity
+        {BodyType::Dynamic, 30, 0.5 * 9.8 * 30 * 61 / 60},  // and gravity
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        auto b = box(100, 100, 10, 10);
+        auto body = world.addBody(*b, {.type = c.type});
+        body->setLinearVelocity(30, 0);
+        seconds(1);
+        EXPECT_NEAR(b->x - 100, c.dx, 0.5);
+        EXPECT_NEAR(b->y - 100, c.dy, 0.5);
+        b->removeSelf();
+    }
+}
+
+TEST_F(PhysicsTest, ChangingTheTypeOfALiveBody) {
+    auto b = box(100, 100, 10, 10);
+    auto body = world.addBody(*b, {.type = BodyType::Static});
+    seconds(0.5);
+    EXPECT_EQ(b->y, 100);
+    body->setBodyType(BodyType::Dynamic);
+    EXPECT_EQ(body->bodyType(), BodyType::Dynamic);
+    seconds(0.5);
+    EXPECT_GT(b->y, 130);
+    body->setGravityScale(0);
+    body->setLinearVelocity(0, 0);
+    const double y = b->y;
+    seconds(0.5);
+    EXPECT_NEAR(b->y, y, 1e-3);
+}
+
 TEST_F(PhysicsTest, ScaleSetsUnitsPerMetreOfTheNextWorld) {
     LogCapture log;
     world.setScale(60);
