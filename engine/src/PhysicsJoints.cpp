@@ -6,6 +6,25 @@
 #include "engine/Log.hpp"
 
 namespace engine {
+namespace {
+
+// Box2D's stiffness and damping for a frequency and damping ratio, on a linear or angular hold.
+template <class J>
+void setSpring(J& j, double hz, double ratio, bool angular) {
+    float k = 0, c = 0;
+    if (hz > 0) {
+        const auto f = static_cast<float>(hz), r = static_cast<float>(ratio);
+        if (angular) {
+            b2AngularStiffness(k, c, f, r, j.GetBodyA(), j.GetBodyB());
+        } else {
+            b2LinearStiffness(k, c, f, r, j.GetBodyA(), j.GetBodyB());
+        }
+    }
+    j.SetStiffness(k);
+    j.SetDamping(c);
+}
+
+}  // namespace
 
 Joint::Joint(Physics& p, JointKind k, std::shared_ptr<Body> a, std::shared_ptr<Body> b)
     : physics_(&p), kind_(k), a_(std::move(a)), b_(std::move(b)) {}
@@ -84,35 +103,41 @@ std::shared_ptr<TouchJoint> Physics::newTouchJoint(DisplayObject& obj, double x,
     return j;
 }
 
-// --- weld ---------------------------------------------------------------------------------------
+// --- springs ----------------------------------------------------------------------------------
 
-WeldJoint::WeldJoint(Physics& p, std::shared_ptr<Body> a, std::shared_ptr<Body> b, Vec2 anchor)
-    : Joint(p, JointKind::Weld, std::move(a), std::move(b)), anchor_(anchor) {}
+SpringJoint::SpringJoint(Physics& p, JointKind k, std::shared_ptr<Body> a, std::shared_ptr<Body> b, double hz,
+                         double ratio)
+    : Joint(p, k, std::move(a), std::move(b)), frequency_(hz), dampingRatio_(ratio) {}
 
-b2Joint* WeldJoint::create(b2World& world, b2Body* a, b2Body* b) {
-    b2WeldJointDef d;
-    d.Initialize(a, b, b2v(physics().toWorld(anchor_)));
-    auto* j = static_cast<b2WeldJoint*>(world.CreateJoint(&d));
+void SpringJoint::setFrequency(double hz) {
+    frequency_ = std::max(0.0, hz);
+    change([this](b2Joint& j) { configure(j); });
+}
+
+void SpringJoint::setDampingRatio(double ratio) {
+    dampingRatio_ = std::max(0.0, ratio);
+    change([this](b2Joint& j) { configure(j); });
+}
+
+b2Joint* SpringJoint::make(b2World& world, const b2JointDef& def) const {
+    b2Joint* j = world.CreateJoint(&def);
     configure(*j);
     return j;
 }
 
-void WeldJoint::configure(b2WeldJoint& j) const {
-    float k = 0, c = 0;  // no stiffness: a rigid weld
-    if (frequency_ > 0)
-        b2AngularStiffness(k, c, static_cast<float>(frequency_), static_cast<float>(dampingRatio_), j.GetBodyA(), j.GetBodyB());
-    j.SetStiffness(k);
-    j.SetDamping(c);
+// --- weld ---------------------------------------------------------------------------------------
+
+WeldJoint::WeldJoint(Physics& p, std::shared_ptr<Body> a, std::shared_ptr<Body> b, Vec2 anchor)
+    : SpringJoint(p, JointKind::Weld, std::move(a), std::move(b), 0, 0), anchor_(anchor) {}
+
+b2Joint* WeldJoint::create(b2World& world, b2Body* a, b2Body* b) {
+    b2WeldJointDef d;
+    d.Initialize(a, b, b2v(physics().toWorld(anchor_)));
+    return make(world, d);
 }
 
-void WeldJoint::setFrequency(double hz) {
-    frequency_ = std::max(0.0, hz);
-    change([this](b2Joint& j) { configure(static_cast<b2WeldJoint&>(j)); });
-}
-
-void WeldJoint::setDampingRatio(double ratio) {
-    dampingRatio_ = std::max(0.0, ratio);
-    change([this](b2Joint& j) { configure(static_cast<b2WeldJoint&>(j)); });
+void WeldJoint::configure(b2Joint& j) const {
+    setSpring(static_cast<b2WeldJoint&>(j), frequency_, dampingRatio_, true);
 }
 
 // --- pivot -----------------------------------------------------------------------------------------
@@ -181,25 +206,25 @@ double PivotJoint::jointSpeed() const {
 // --- touch --------------------------------------------------------------------------------------------
 
 TouchJoint::TouchJoint(Physics& p, std::shared_ptr<Body> b, Vec2 grab, double maxForce)
-    : Joint(p, JointKind::Touch, nullptr, std::move(b)), grab_(grab), target_(grab), maxForce_(std::max(0.0, maxForce)) {}
+    : SpringJoint(p, JointKind::Touch, nullptr, std::move(b), 5, 0.7),
+      grab_(grab),
+      target_(grab),
+      maxForce_(std::max(0.0, maxForce)) {}
 
 b2Joint* TouchJoint::create(b2World& world, b2Body* ground, b2Body* b) {
     b2MouseJointDef d;
     d.bodyA = ground;
     d.bodyB = b;
     d.target = b2v(physics().toWorld(grab_));
-    auto* j = static_cast<b2MouseJoint*>(world.CreateJoint(&d));
-    configure(*j);
-    j->SetTarget(b2v(physics().toWorld(target_)));
+    b2Joint* j = make(world, d);
+    static_cast<b2MouseJoint*>(j)->SetTarget(b2v(physics().toWorld(target_)));
     return j;
 }
 
-void TouchJoint::configure(b2MouseJoint& j) const {
-    float k = 0, c = 0;
-    b2LinearStiffness(k, c, static_cast<float>(frequency_), static_cast<float>(dampingRatio_), j.GetBodyA(), j.GetBodyB());
-    j.SetStiffness(k);
-    j.SetDamping(c);
-    j.SetMaxForce(static_cast<float>(maxForce_));
+void TouchJoint::configure(b2Joint& j) const {
+    auto& m = static_cast<b2MouseJoint&>(j);
+    setSpring(m, frequency_, dampingRatio_, false);
+    m.SetMaxForce(static_cast<float>(maxForce_));
 }
 
 void TouchJoint::setTarget(double x, double y) {
@@ -210,23 +235,13 @@ void TouchJoint::setTarget(double x, double y) {
 
 void TouchJoint::setMaxForce(double newtons) {
     maxForce_ = std::max(0.0, newtons);
-    change([this](b2Joint& j) { configure(static_cast<b2MouseJoint&>(j)); });
-}
-
-void TouchJoint::setFrequency(double hz) {
-    frequency_ = std::max(0.0, hz);
-    change([this](b2Joint& j) { configure(static_cast<b2MouseJoint&>(j)); });
-}
-
-void TouchJoint::setDampingRatio(double ratio) {
-    dampingRatio_ = std::max(0.0, ratio);
-    change([this](b2Joint& j) { configure(static_cast<b2MouseJoint&>(j)); });
+    change([this](b2Joint& j) { configure(j); });
 }
 
 // --- distance ---------------------------------------------------------------------------------------
 
 DistanceJoint::DistanceJoint(Physics& p, std::shared_ptr<Body> a, std::shared_ptr<Body> b, Vec2 anchorA, Vec2 anchorB)
-    : Joint(p, JointKind::Distance, std::move(a), std::move(b)),
+    : SpringJoint(p, JointKind::Distance, std::move(a), std::move(b), 0, 0),
       anchorA_(anchorA),
       anchorB_(anchorB),
       length_(std::hypot(anchorB.x - anchorA.x, anchorB.y - anchorA.y)) {}
@@ -234,24 +249,19 @@ DistanceJoint::DistanceJoint(Physics& p, std::shared_ptr<Body> a, std::shared_pt
 b2Joint* DistanceJoint::create(b2World& world, b2Body* a, b2Body* b) {
     b2DistanceJointDef d;
     d.Initialize(a, b, b2v(physics().toWorld(anchorA_)), b2v(physics().toWorld(anchorB_)));
-    auto* j = static_cast<b2DistanceJoint*>(world.CreateJoint(&d));
-    configure(*j);
-    return j;
+    return make(world, d);
 }
 
-void DistanceJoint::configure(b2DistanceJoint& j) const {
+void DistanceJoint::configure(b2Joint& j) const {
+    auto& dj = static_cast<b2DistanceJoint&>(j);
     const auto len = static_cast<float>(length_ / physics().scale());
-    j.SetLength(len);
-    float k = 0, c = 0;
+    setSpring(dj, frequency_, dampingRatio_, false);
     // A spring stretches and squeezes about its length; without one the length is fixed.
     const bool spring = frequency_ > 0;
-    if (spring)
-        b2LinearStiffness(k, c, static_cast<float>(frequency_), static_cast<float>(dampingRatio_), j.GetBodyA(), j.GetBodyB());
-    j.SetMinLength(0);  // each bound is clamped by the other: open the range first
-    j.SetMaxLength(spring ? FLT_MAX : len);
-    j.SetMinLength(spring ? 0 : len);
-    j.SetStiffness(k);
-    j.SetDamping(c);
+    dj.SetLength(len);
+    dj.SetMinLength(0);  // each bound is clamped by the other: open the range first
+    dj.SetMaxLength(spring ? FLT_MAX : len);
+    dj.SetMinLength(spring ? 0 : len);
 }
 
 void DistanceJoint::setLength(double units) {
@@ -260,17 +270,7 @@ void DistanceJoint::setLength(double units) {
         return;
     }
     length_ = units;
-    change([this](b2Joint& j) { configure(static_cast<b2DistanceJoint&>(j)); });
-}
-
-void DistanceJoint::setFrequency(double hz) {
-    frequency_ = std::max(0.0, hz);
-    change([this](b2Joint& j) { configure(static_cast<b2DistanceJoint&>(j)); });
-}
-
-void DistanceJoint::setDampingRatio(double ratio) {
-    dampingRatio_ = std::max(0.0, ratio);
-    change([this](b2Joint& j) { configure(static_cast<b2DistanceJoint&>(j)); });
+    change([this](b2Joint& j) { configure(j); });
 }
 
 }  // namespace engine

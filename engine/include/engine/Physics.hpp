@@ -44,10 +44,8 @@
 
 class b2Body;
 class b2Contact;
-class b2DistanceJoint;
 class b2Joint;
-class b2MouseJoint;
-class b2WeldJoint;
+struct b2JointDef;
 class b2World;
 
 namespace engine {
@@ -216,21 +214,32 @@ protected:
     b2Joint* b2() const { return b2_; }
 };
 
-// Holds two bodies together at a point; with a frequency above 0 the hold is springy.
-class WeldJoint : public Joint {
+// A joint whose hold can be soft: a spring of a frequency (Hz; 0 is rigid where the joint
+// allows it) with a damping ratio (1 is critical).
+class SpringJoint : public Joint {
 public:
     void setFrequency(double hz);
     void setDampingRatio(double ratio);
     double frequency() const { return frequency_; }
     double dampingRatio() const { return dampingRatio_; }
 
+protected:
+    SpringJoint(Physics& p, JointKind k, std::shared_ptr<Body> a, std::shared_ptr<Body> b, double hz, double ratio);
+    // Applies the settings to the live joint.
+    virtual void configure(b2Joint& j) const = 0;
+    // Makes the joint and configures it.
+    b2Joint* make(b2World& world, const b2JointDef& def) const;
+    double frequency_, dampingRatio_;
+};
+
+// Holds two bodies together at a point; with a frequency above 0 the hold is springy.
+class WeldJoint : public SpringJoint {
 private:
     friend class Physics;
     WeldJoint(Physics& p, std::shared_ptr<Body> a, std::shared_ptr<Body> b, Vec2 anchor);
     b2Joint* create(b2World& world, b2Body* a, b2Body* b) override;
-    void configure(b2WeldJoint& j) const;
+    void configure(b2Joint& j) const override;
     Vec2 anchor_;
-    double frequency_ = 0, dampingRatio_ = 0;
 };
 
 // Two bodies turn about a shared point; limits and a motor are optional.
@@ -261,46 +270,37 @@ private:
     double motorSpeed_ = 0, maxMotorTorque_ = 0;
 };
 
-// Pulls a point of one body toward a target, like a finger dragging it.
-class TouchJoint : public Joint {
+// Pulls a point of one body toward a target, like a finger dragging it; 5 Hz and a damping
+// ratio of 0.7 unless set.
+class TouchJoint : public SpringJoint {
 public:
     void setTarget(double x, double y);
     Vec2 target() const { return target_; }
     void setMaxForce(double newtons);
     double maxForce() const { return maxForce_; }
-    void setFrequency(double hz);
-    void setDampingRatio(double ratio);
-    double frequency() const { return frequency_; }
-    double dampingRatio() const { return dampingRatio_; }
 
 private:
     friend class Physics;
     TouchJoint(Physics& p, std::shared_ptr<Body> b, Vec2 grab, double maxForce);
     b2Joint* create(b2World& world, b2Body* a, b2Body* b) override;
-    void configure(b2MouseJoint& j) const;
+    void configure(b2Joint& j) const override;
     Vec2 grab_, target_;
     double maxForce_;
-    double frequency_ = 5, dampingRatio_ = 0.7;
 };
 
 // Keeps two anchor points at a distance; with a frequency above 0 it is a spring.
-class DistanceJoint : public Joint {
+class DistanceJoint : public SpringJoint {
 public:
     void setLength(double units);
     double length() const { return length_; }
-    void setFrequency(double hz);
-    void setDampingRatio(double ratio);
-    double frequency() const { return frequency_; }
-    double dampingRatio() const { return dampingRatio_; }
 
 private:
     friend class Physics;
     DistanceJoint(Physics& p, std::shared_ptr<Body> a, std::shared_ptr<Body> b, Vec2 anchorA, Vec2 anchorB);
     b2Joint* create(b2World& world, b2Body* a, b2Body* b) override;
-    void configure(b2DistanceJoint& j) const;
+    void configure(b2Joint& j) const override;
     Vec2 anchorA_, anchorB_;
     double length_;
-    double frequency_ = 0, dampingRatio_ = 0;
 };
 
 // Lets a pre-collision handler switch its contact off for the current step.
