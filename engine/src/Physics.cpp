@@ -103,16 +103,19 @@ Physics::Physics(Runtime& rt) : runtime_(rt) {
     observing_ = true;
 }
 
-Physics::~Physics() {
-    if (observing_) shutdown();
-}
+Physics::~Physics() { shutdown(); }
 
 void Physics::shutdown() {
+    if (observing_) runtime_.removeRemovalObserver(removalObserver_);
+    observing_ = false;
+    if (isLocked()) {
+        // Dropped from a handler inside the step: the runtime keeps us until the frame ends.
+        perform([this] { dropWorld(); });
+        return;
+    }
     dropWorld();
     deferred_.clear();
     pendingAdds_.clear();
-    if (observing_) runtime_.removeRemovalObserver(removalObserver_);
-    observing_ = false;
 }
 
 Physics& physics(Runtime& rt) {

@@ -233,11 +233,11 @@ std::shared_ptr<Body> Physics::liveBodyOf(DisplayObject& obj, const char* what) 
     return nullptr;
 }
 
-// --- properties -----------------------------------------------------------------------------------
+// --- properties: settings read back as set (also before a queued change lands) -----------------------------------------------------------------------------------
 
 std::shared_ptr<DisplayObject> Body::object() const { return physics_ ? object_.lock() : nullptr; }
 
-BodyType Body::bodyType() const { return b2_ ? fromB2(b2_->GetType()) : def_.type; }
+BodyType Body::bodyType() const { return def_.type; }
 void Body::setBodyType(BodyType t) {
     def_.type = t;
     change([t](b2Body& b) {
@@ -255,25 +255,25 @@ void Body::setSensor(bool on) {
     });
 }
 
-double Body::gravityScale() const { return b2_ ? b2_->GetGravityScale() : def_.gravityScale; }
+double Body::gravityScale() const { return def_.gravityScale; }
 void Body::setGravityScale(double g) {
     def_.gravityScale = g;
     change([g](b2Body& b) { b.SetGravityScale(static_cast<float>(g)); });
 }
 
-double Body::linearDamping() const { return b2_ ? b2_->GetLinearDamping() : def_.linearDamping; }
+double Body::linearDamping() const { return def_.linearDamping; }
 void Body::setLinearDamping(double d) {
     def_.linearDamping = std::max(0.0, d);
     change([d = def_.linearDamping](b2Body& b) { b.SetLinearDamping(static_cast<float>(d)); });
 }
 
-double Body::angularDamping() const { return b2_ ? b2_->GetAngularDamping() : def_.angularDamping; }
+double Body::angularDamping() const { return def_.angularDamping; }
 void Body::setAngularDamping(double d) {
     def_.angularDamping = std::max(0.0, d);
     change([d = def_.angularDamping](b2Body& b) { b.SetAngularDamping(static_cast<float>(d)); });
 }
 
-bool Body::isFixedRotation() const { return b2_ ? b2_->IsFixedRotation() : def_.isFixedRotation; }
+bool Body::isFixedRotation() const { return def_.isFixedRotation; }
 void Body::setFixedRotation(bool on) {
     def_.isFixedRotation = on;
     change([on](b2Body& b) {
@@ -282,13 +282,13 @@ void Body::setFixedRotation(bool on) {
     });
 }
 
-bool Body::isBullet() const { return b2_ ? b2_->IsBullet() : def_.isBullet; }
+bool Body::isBullet() const { return def_.isBullet; }
 void Body::setBullet(bool on) {
     def_.isBullet = on;
     change([on](b2Body& b) { b.SetBullet(on); });
 }
 
-bool Body::isSleepingAllowed() const { return b2_ ? b2_->IsSleepingAllowed() : def_.isSleepingAllowed; }
+bool Body::isSleepingAllowed() const { return def_.isSleepingAllowed; }
 void Body::setSleepingAllowed(bool on) {
     def_.isSleepingAllowed = on;
     change([on](b2Body& b) { b.SetSleepingAllowed(on); });
@@ -299,7 +299,7 @@ void Body::setAwake(bool on) {
     change([on](b2Body& b) { b.SetAwake(on); });
 }
 
-bool Body::isActive() const { return b2_ ? b2_->IsEnabled() : false; }
+bool Body::isActive() const { return isAlive() && def_.isActive; }
 void Body::setActive(bool on) {
     def_.isActive = on;
     change([on](b2Body& b) { b.SetEnabled(on); });

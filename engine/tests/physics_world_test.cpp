@@ -347,3 +347,24 @@ TEST_F(PhysicsTest, DroppingTheServiceLeavesHandlesInert) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(PhysicsTest, DroppingTheServiceFromInsideTheStep) {
+    floorAt(400);
+    auto ball = box(300, 380, 20, 20);
+    auto body = world.addBody(*ball);
+    bool dropped = false;
+    onPreCollision(*ball, [&](CollisionEvent&) {
+        if (!dropped) rt.removeService<Physics>();
+        dropped = true;
+    });
+    frames(30);
+    EXPECT_TRUE(dropped);
+    EXPECT_FALSE(body->isAlive());
+    EXPECT_EQ(rt.service<Physics>(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -28,7 +28,8 @@
 //
 // Handles. Body and joint handles are shared pointers; once a body or joint is gone (removed,
 // its object removed, one of a joint's bodies gone, the world stopped or the service dropped)
-// the handle is inert: getters give defaults and calls do nothing.
+// the handle is inert: calls do nothing, settings read back as last set, and motion (velocity,
+// position, mass) reads as zero.
 #include <cstdint>
 #include <functional>
 #include <memory>
