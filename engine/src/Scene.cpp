@@ -173,7 +173,8 @@ void SceneManager::removeView(Scene& s) {
     if (auto view = std::move(s.view_)) view->removeSelf();
 }
 
-void SceneManager::removeScene(const std::string& name, bool recycle) {
+void SceneManager::removeScene(const std::string& requested, bool recycle) {
+    const std::string name = requested;  // a copy: the scene's own name goes with it
     Scene* s = find(name);
     if (!s) return;
     if (name == current_ || name == overlay_) {
@@ -251,7 +252,8 @@ void SceneManager::animate(Group* outgoing, Group* incoming, SceneEffect effect,
 
 // --- scene changes -----------------------------------------------------------------------------------
 
-bool SceneManager::gotoScene(const std::string& name, SceneOptions opts) {
+bool SceneManager::gotoScene(const std::string& requested, SceneOptions opts) {
+    const std::string name = requested;  // a copy: callers pass previousName(), which this changes
     if (changing_) {
         logLine("scenes: going to '" + name + "' dropped: a change is running");
         return false;
@@ -319,7 +321,8 @@ void SceneManager::finishChange(const SceneRef& outgoing, const SceneRef& incomi
 
 // --- overlays ----------------------------------------------------------------------------------------
 
-bool SceneManager::showOverlay(const std::string& name, SceneOptions opts) {
+bool SceneManager::showOverlay(const std::string& requested, SceneOptions opts) {
+    const std::string name = requested;  // a copy: callers may pass one of this manager's names
     if (name == current_ || name == overlay_) {
         logLine("scenes: overlay '" + name + "' dropped: it is showing");
         return false;
