@@ -52,8 +52,8 @@ TEST(RuntimeFrames, AdvanceStepsWholeFramesAndKeepsTheFraction) {
 }
 
 TEST(RuntimeFrames, PhasesRunInFrameOrder) {
+    std::vector<std::string> order;  // outlives the runtime: services note their shutdown
     Runtime r;
-    std::vector<std::string> order;
     // Added out of order: the frame sorts them by phase and keeps the order within one.
     r.addService(FramePhase::Render, std::make_unique<RecorderOf<1>>(order, "render"));
     r.addService(FramePhase::Physics, std::make_unique<RecorderOf<2>>(order, "physics"));
