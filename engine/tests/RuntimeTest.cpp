@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -113,6 +114,29 @@ TEST(RuntimeFrames, IdleStepAllocatesNothing) {
     engine::test::AllocationCounter allocations;
     for (int i = 0; i < 120; ++i) r.step();
     EXPECT_EQ(allocations.count(), 0u);
+}
+
+TEST(RuntimeManagers, AppCancelAndPauseAllSpareThePlatformsOwn) {
+    Runtime r;
+    auto g = newGroup();
+    std::vector<std::string> fired;
+    auto note = [&](const char* who) { return [&fired, who](TimerEvent&) { fired.push_back(who); }; };
+    r.timers().performWithDelay(100, note("app"), 0);
+    r.systemTimers().performWithDelay(100, note("system"), 0);
+    TweenOptions o;
+    o.time = 1000;
+    r.tweens().to(g, TweenOptions(o).set("x", 100));
+    r.systemTweens().to(g, TweenOptions(o).set("y", 100));
+    r.tweens().pauseAll();
+    r.timers().pauseAll();
+    r.advance(500);
+    r.tweens().cancelAll();
+    r.timers().cancelAll();
+    r.advance(500);
+    EXPECT_EQ(std::count(fired.begin(), fired.end(), "app"), 0);
+    EXPECT_EQ(std::count(fired.begin(), fired.end(), "system"), 10);
+    EXPECT_EQ(g->x, 0);
+    EXPECT_EQ(g->y, 100);
 }
 
 TEST(RuntimeServices, OnePerTypeFoundByTypeAndShutDown) {
