@@ -27,8 +27,12 @@ Renderer::~Renderer() { close(); }
 void Renderer::shutdown() { close(); }
 
 bool Renderer::open() {
-    // One code path for both: headless is a hidden window of the offscreen driver.
-    if (opts_.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // One code path for both: headless is a hidden window of the offscreen driver, whatever
+    // the environment asks for.
+    if (opts_.headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        setDriverHint_ = true;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         logLine(std::string("renderer: no display: ") + SDL_GetError());
         return false;
@@ -113,6 +117,8 @@ void Renderer::close() {
     window_ = nullptr;
     if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     videoInit_ = false;
+    if (setDriverHint_) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    setDriverHint_ = false;
     drewFrame_ = false;
 }
 

@@ -338,3 +338,16 @@ TEST_F(RenderTest, PicturesSurviveANewRendererAndTheFrameLoopDrawsThroughTheServ
     const auto px = r->readPixels();
     EXPECT_TRUE(near(Rgba{px[(10 * 120 + 10) * 4], px[(10 * 120 + 10) * 4 + 1], px[(10 * 120 + 10) * 4 + 2]}, {0, 255, 0}, 2));
 }
+
+TEST_F(RenderTest, NoDisplayGivesNoRendererAndOneLogLine) {
+    renderer.reset();
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
+    LogCapture log;
+    RendererOptions windowed;
+    windowed.pixelWidth = 64, windowed.pixelHeight = 64;
+    auto none = Renderer::create(*runtime, windowed);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    EXPECT_EQ(none, nullptr);
+    EXPECT_EQ(log.lines.size(), 1u);
+    makeRenderer(120, 160);  // and headless works again straight after
+}

@@ -214,6 +214,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* gl_ = nullptr;  // SDL_GLContext
     bool videoInit_ = false;
+    bool setDriverHint_ = false;
     unsigned msFbo_ = 0, msColor_ = 0, msStencil_ = 0;
     unsigned resolveFbo_ = 0, resolveColor_ = 0;
     bool drewFrame_ = false;
