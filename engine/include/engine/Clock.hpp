@@ -15,6 +15,8 @@ public:
     std::int64_t wallSeconds() const { return wallStartSeconds_ + static_cast<std::int64_t>(nowMs_ / 1000.0); }
     void setWallStart(std::int64_t seconds) { wallStartSeconds_ = seconds; }
     void advance(double ms) { nowMs_ += ms; }
+    // For readers that follow the clock without holding it (input's tap timing).
+    const double* nowSource() const { return &nowMs_; }
 
 private:
     double nowMs_ = 0;

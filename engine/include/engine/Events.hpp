@@ -64,12 +64,12 @@ private:
     struct Listener {
         ListenerId id;
         std::string name;
-        EventHandler fn;
+        std::shared_ptr<EventHandler> fn;  // shared: survives its own removal while it runs
         std::weak_ptr<EventTarget> object;
         bool isObject = false;
     };
     std::vector<Listener> listeners_;
-    std::unordered_map<std::string, EventHandler> handlers_;
+    std::unordered_map<std::string, std::shared_ptr<EventHandler>> handlers_;
     int dispatchDepth_ = 0;
     bool needsCompaction_ = false;
     static ListenerId nextId_;

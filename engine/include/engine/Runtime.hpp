@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/CallbackList.hpp"
 #include "engine/Clock.hpp"
 #include "engine/Display.hpp"
 #include "engine/Input.hpp"
@@ -93,6 +94,7 @@ public:
     }
     template <class T>
     T& addService(FramePhase phase, std::unique_ptr<T> s) {
+        removeService<T>();
         T& ref = *s;
         byType_[std::type_index(typeid(T))] = s.get();
         services_.push_back({phase, std::move(s)});
@@ -118,8 +120,7 @@ public:
     void removeRemovalObserver(ListenerId id);
 
 private:
-    struct Entry { FramePhase phase; std::unique_ptr<Service> svc; };
-    struct FrameListener { ListenerId id; std::function<void(double)> fn; bool removed; };
+    struct Entry { FramePhase phase; std::unique_ptr<Service> svc; };  // svc null: dropped during a frame
     void sortServices();
     void dropService(Service* s);
     void runPhase(FramePhase p, double dt);
@@ -138,10 +139,12 @@ private:
     ContentArea content_;
     std::vector<Entry> services_;
     std::unordered_map<std::type_index, Service*> byType_;
-    std::vector<FrameListener> frameListeners_;
-    std::vector<std::pair<ListenerId, std::function<void(DisplayObject&)>>> removalObservers_;
-    ListenerId nextFrameListener_ = 1;
+    std::vector<std::unique_ptr<Service>> retired_;  // dropped while the frame ran; freed after it
+    bool inFrame_ = false;
+    CallbackList<double> frameListeners_;
+    CallbackList<DisplayObject&> removalObservers_;
     std::uint64_t frames_ = 0;
+    double owedMs_ = 0;  // advance(): time asked for but not yet stepped (negative: stepped ahead)
     std::vector<std::string> ownedTempDirs_;
 };
 

@@ -6,6 +6,7 @@
 // incoming show "will" -> transition -> outgoing hide "did" -> incoming show "did" -> the
 // outgoing view removed when recycling (its destroy runs first). A request to change scene
 // while a change runs is dropped. Transitions run on the platform's own tweens.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,7 @@ private:
     friend class SceneManager;
     std::string name_;
     std::shared_ptr<Group> view_;
+    std::uint64_t serial_ = 0;  // which load of its name this object is
 };
 
 using SceneFactory = std::function<std::unique_ptr<Scene>()>;
@@ -87,10 +89,26 @@ public:
     std::vector<std::string> log;
 
 private:
+    // A loaded scene by name and load, so that a scene dropped and built again is told apart.
+    struct SceneRef {
+        std::string name;
+        std::uint64_t serial = 0;
+    };
+    enum class Handler { Create, Show, Hide, Destroy };
+
     Scene* load(const std::string& name);
-    void ensureView(Scene& s, const Value& params);
-    void finishChange(Scene* outgoing, Scene* incoming, const Value& params);
+    Scene* resolve(const SceneRef& ref) const;
+    static SceneRef refOf(const Scene* s);
+    void ensureLayers();
+    void ensureView(Scene& s, const Value& params, Group& into);
+    void callHandler(Scene& s, Handler h, ScenePhase phase, const Value& params);
+    // Runs the effect on the views (either may be null), then `done`.
+    void animate(Group* outgoing, Group* incoming, SceneEffect effect, double time, bool moveOutgoing,
+                 std::function<void()> done);
+    void finishChange(const SceneRef& outgoing, const SceneRef& incoming, const Value& params);
+    void finishHideOverlay(const SceneRef& overlay, const std::shared_ptr<DisplayObject>& blocker);
     void removeView(Scene& s);
+    void forget(const std::string& name);
 
     Runtime& rt_;
     std::unordered_map<std::string, SceneFactory> factories_;
@@ -100,6 +118,10 @@ private:
     bool recycleOnChange_ = false;
     std::shared_ptr<Group> layer_;
     std::shared_ptr<Group> overlayLayer_;
+    std::shared_ptr<DisplayObject> blocker_;  // under a modal overlay
+    std::vector<std::unique_ptr<Scene>> graveyard_;  // dropped while one of their handlers ran
+    int handlerDepth_ = 0;
+    std::uint64_t nextSerial_ = 1;
 };
 
 }  // namespace engine

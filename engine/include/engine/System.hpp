@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/CallbackList.hpp"
 #include "engine/Events.hpp"
 
 namespace engine {
@@ -60,9 +61,7 @@ public:
     std::vector<std::string> calls;
 
 private:
-    struct Listener { ListenerId id; SystemEventHandler fn; };
-    std::vector<Listener> listeners_;
-    ListenerId nextId_ = 1;
+    CallbackList<SystemEvent&> listeners_;
 };
 
 }  // namespace engine

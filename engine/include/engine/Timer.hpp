@@ -37,6 +37,7 @@ private:
     bool paused_ = false;
     bool hasOwner_ = false;
     std::weak_ptr<Tweenable> owner_;
+    const Tweenable* ownerKey_ = nullptr;  // for matching only, never dereferenced
     std::function<void(TimerEvent&)> fn_;
     std::function<void()> onCancel_;
 };
@@ -56,12 +57,18 @@ public:
     void resume(const TimerHandle& t);
     void pauseAll();
     void resumeAll();
+    // Runs the timers that fell due. A timer due several times within one update fires once;
+    // it does not catch up later, so a timer shorter than a frame fires once a frame.
     void update(double dtMs);
     std::size_t count() const;
 
 private:
+    void tick(const TimerHandle& t, double dtMs);
+    template <class Match>
+    void cancelWhere(Match match);
     std::vector<TimerHandle> timers_;
     std::vector<TimerHandle> scratch_;
+    bool updating_ = false;
 };
 
 }  // namespace engine

@@ -47,7 +47,9 @@ private:
     friend class TweenManager;
     enum class State { Waiting, Running, Done };
     std::weak_ptr<Tweenable> target_;
+    const Tweenable* targetKey_ = nullptr;  // for matching only, never dereferenced
     bool hasTarget_ = false;
+    bool fromOptions_ = false;  // from(): the options hold the start values
     TweenOptions opts_;
     State state_ = State::Waiting;
     bool paused_ = false;
@@ -84,10 +86,19 @@ public:
 
 private:
     TweenHandle add(std::shared_ptr<Tween> t);
+    TweenHandle make(const std::shared_ptr<Tweenable>& target, TweenOptions opts, bool fromOptions);
     void startTween(Tween& t);
     void applyAt(Tween& t, double runMs);
+    // Moves one tween on by dtMs, running its callbacks.
+    void advance(Tween& t, double dtMs);
+    void finish(Tween& t);
+    template <class Match>
+    void cancelWhere(Match match);
+    template <class Match>
+    void setPausedWhere(Match match, bool paused);
     std::vector<TweenHandle> tweens_;
     std::vector<TweenHandle> scratch_;
+    bool updating_ = false;
 };
 
 }  // namespace engine
