@@ -185,7 +185,6 @@ void startApp(engine::Runtime& rt) {
 }
 
 #ifdef MINIGAMES_PROGRAM_ENTRY
-#if __has_include("engine/App.hpp")
 #include "engine/App.hpp"
 #include "engine/Audio.hpp"
 
@@ -197,7 +196,4 @@ int main(int argc, char** argv) {
     };
     return engine::runApp(argc, argv, startApp, hooks);
 }
-#else
-int main() { return 0; }
-#endif
 #endif

@@ -4,6 +4,7 @@
 // the virtual audio backend and a fixed seed.
 #include <sndfile.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
