@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AllocCounter.hpp"
+#include "AllocationCounter.hpp"
 #include "engine/App.hpp"
 #include "engine/Driver.hpp"
 #include "engine/Shapes.hpp"
@@ -29,9 +29,9 @@ public:
 
 std::size_t allocationsOverFrames(Runtime& rt, int frames) {
     for (int i = 0; i < 30; ++i) rt.step();  // warm-up: caches, buffers, the scene's entry
-    alloc_counter::start();
+    engine::test::AllocationCounter allocations;
     for (int i = 0; i < frames; ++i) rt.step();
-    return alloc_counter::stop();
+    return allocations.count();
 }
 
 void enterStillScene(Runtime& rt) {
@@ -55,9 +55,9 @@ TEST(IdleFrame, DrawingAStaticSceneHeadlessAllocatesNothing) {
 
 TEST(IdleFrame, CounterSeesAnAllocation) {
     static int* volatile kept = nullptr;  // volatile: the pair of new and delete stays
-    alloc_counter::start();
+    engine::test::AllocationCounter allocations;
     kept = new int(3);
-    const std::size_t n = alloc_counter::stop();
+    const std::size_t n = allocations.count();
     delete kept;
     EXPECT_EQ(n, 1u);
 }
