@@ -1,5 +1,6 @@
 #pragma once
 // Vector shapes: rectangles, rounded rectangles, circles, lines and polygons; fill and stroke.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -61,6 +62,7 @@ private:
     std::vector<Vec2> points_;
     Bounds box_;
     bool closed_;
+    std::vector<std::uint32_t> fill_;  // triangles of the fill, made once
 };
 
 // Factories: x, y place the anchor point, as for every object.

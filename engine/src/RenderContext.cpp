@@ -1,0 +1,518 @@
+// The batcher: triangles with an equal DrawState go into one draw call; clips are stencil
+// levels; render targets are framebuffers over textures.
+#include <GLES3/gl3.h>
+#include <GLES2/gl2ext.h>
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "GpuTextures.hpp"
+#include "engine/Log.hpp"
+#include "engine/Render.hpp"
+#include "engine/Texture.hpp"
+
+namespace engine {
+
+struct ShaderProgram {
+    GLuint id = 0;
+    GLint projection = -1, params = -1;
+    mutable std::uint64_t projectionStamp = 0;
+    RenderContext::ProgramVariants* family = nullptr;
+};
+
+struct RenderContext::ProgramVariants {
+    std::string body;
+    ShaderProgram normal;   // the identity DrawState::shader points to
+    ShaderProgram overlay;  // the same with the overlay blend equation, made on first need
+    bool overlayFailed = false;
+};
+
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec2 a_extra;
+uniform mat3 u_projection;
+out vec2 v_uv;
+out vec4 v_color;
+out vec2 v_extra;
+void main() {
+    vec3 p = u_projection * vec3(a_position, 1.0);
+    gl_Position = vec4(p.xy, 0.0, 1.0);
+    v_uv = a_uv;
+    v_color = a_color;
+    v_extra = a_extra;
+}
+)";
+
+constexpr const char* kDefaultBody = "vec4 shade(vec4 base) { return base; }\n";
+
+std::string fragmentSource(const std::string& body, bool overlay) {
+    std::string s = "#version 300 es\n";
+    if (overlay) s += "#extension GL_KHR_blend_equation_advanced : require\n";
+    s += "precision highp float;\n"
+         "in vec2 v_uv;\nin vec4 v_color;\nin vec2 v_extra;\n"
+         "uniform sampler2D u_texture;\nuniform sampler2D u_texture2;\nuniform vec4 u_params[4];\n";
+    if (overlay) s += "layout(blend_support_overlay) out;\n";
+    s += "layout(location = 0) out vec4 o_color;\n";
+    s += body;
+    s += "\nvoid main() { o_color = shade(texture(u_texture, v_uv) * v_color); }\n";
+    return s;
+}
+
+GLuint compileStage(GLenum kind, const std::string& source, std::string& error) {
+    GLuint sh = glCreateShader(kind);
+    const char* src = source.c_str();
+    glShaderSource(sh, 1, &src, nullptr);
+    glCompileShader(sh);
+    GLint ok = 0;
+    glGetShaderiv(sh, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[512] = {};
+        glGetShaderInfoLog(sh, sizeof log, nullptr, log);
+        error = log;
+        glDeleteShader(sh);
+        return 0;
+    }
+    return sh;
+}
+
+bool buildProgram(ShaderProgram& p, const std::string& body, bool overlay, std::string& error) {
+    GLuint vs = compileStage(GL_VERTEX_SHADER, kVertexShader, error);
+    if (!vs) return false;
+    GLuint fs = compileStage(GL_FRAGMENT_SHADER, fragmentSource(body, overlay), error);
+    if (!fs) {
+        glDeleteShader(vs);
+        return false;
+    }
+    GLuint id = glCreateProgram();
+    glAttachShader(id, vs);
+    glAttachShader(id, fs);
+    glLinkProgram(id);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[512] = {};
+        glGetProgramInfoLog(id, sizeof log, nullptr, log);
+        error = log;
+        glDeleteProgram(id);
+        return false;
+    }
+    p.id = id;
+    p.projection = glGetUniformLocation(id, "u_projection");
+    p.params = glGetUniformLocation(id, "u_params");
+    glUseProgram(id);
+    glUniform1i(glGetUniformLocation(id, "u_texture"), 0);
+    glUniform1i(glGetUniformLocation(id, "u_texture2"), 1);
+    return true;
+}
+
+std::string firstLine(const std::string& s) {
+    const auto nl = s.find('\n');
+    return nl == std::string::npos ? s : s.substr(0, nl);
+}
+
+bool hasExtension(const char* name) {
+    GLint n = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &n);
+    for (GLint i = 0; i < n; ++i) {
+        const char* e = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i));
+        if (e && std::strcmp(e, name) == 0) return true;
+    }
+    return false;
+}
+
+std::uint64_t g_targetStamp = 1;
+
+}  // namespace
+
+RenderContext::RenderContext() = default;
+RenderContext::~RenderContext() = default;
+
+// --- set-up ----------------------------------------------------------------------------------------
+
+bool RenderContext::initGl() {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, ex)));
+
+    advancedBlend_ = hasExtension("GL_KHR_blend_equation_advanced");
+    blendBarrier_ = nullptr;
+    if (advancedBlend_ && !hasExtension("GL_KHR_blend_equation_advanced_coherent"))
+        blendBarrier_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glBlendBarrierKHR"));
+
+    glReady_ = true;
+    defaultProgram_ = nullptr;
+    boundProgram_ = nullptr;
+    boundTextures_[0] = boundTextures_[1] = 0;
+    const ShaderProgram* def = shader("default", kDefaultBody);
+    if (!def) {
+        glReady_ = false;
+        return false;
+    }
+    defaultProgram_ = programs_["default"].get();
+    stencilProgram_ = def;
+    std::vector<std::uint8_t> whitePixel = {255, 255, 255, 255};
+    white_ = Texture::fromPixels(1, 1, std::move(whitePixel), "white");
+    glEnable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    return true;
+}
+
+void RenderContext::releaseGl() {
+    if (!glReady_) return;
+    for (auto& [name, v] : programs_) {
+        if (v->normal.id) glDeleteProgram(v->normal.id);
+        if (v->overlay.id) glDeleteProgram(v->overlay.id);
+    }
+    programs_.clear();
+    defaultProgram_ = nullptr;
+    stencilProgram_ = boundProgram_ = nullptr;
+    boundTextures_[0] = boundTextures_[1] = 0;
+    if (white_) gpu::release(*white_);
+    white_.reset();
+    glDeleteBuffers(1, &vbo_);
+    glDeleteBuffers(1, &ibo_);
+    glDeleteVertexArrays(1, &vao_);
+    vao_ = vbo_ = ibo_ = 0;
+    glReady_ = false;
+}
+
+const ShaderProgram* RenderContext::shader(const std::string& name, const std::string& fragmentBody) {
+    if (auto it = programs_.find(name); it != programs_.end()) return it->second->normal.id ? &it->second->normal : nullptr;
+    if (!glReady_) return nullptr;
+    auto v = std::make_unique<ProgramVariants>();
+    v->body = fragmentBody;
+    v->normal.family = v->overlay.family = v.get();
+    std::string error;
+    if (!buildProgram(v->normal, fragmentBody, false, error)) logLine("render: shader " + name + " does not compile: " + firstLine(error));
+    boundProgram_ = nullptr;
+    const ShaderProgram* made = v->normal.id ? &v->normal : nullptr;
+    programs_.emplace(name, std::move(v));
+    return made;
+}
+
+const ShaderProgram* RenderContext::programFor(const DrawState& s) {
+    ProgramVariants* family = s.shader ? s.shader->family : defaultProgram_;
+    if (s.blend != BlendMode::Overlay || !advancedBlend_ || family->overlayFailed) return &family->normal;
+    if (!family->overlay.id) {
+        std::string error;
+        if (!buildProgram(family->overlay, family->body, true, error)) {
+            family->overlayFailed = true;
+            logLine("render: overlay blend unavailable: " + firstLine(error));
+            return &family->normal;
+        }
+        boundProgram_ = nullptr;
+    }
+    return &family->overlay;
+}
+
+// --- frames and targets ------------------------------------------------------------------------
+
+void RenderContext::beginFrame(unsigned fbo, int w, int h, const Affine& view) {
+    targets_.clear();
+    targets_.push_back(Target{fbo, w, h, view, true, 0});
+    clipPoints_.clear();
+    clipStarts_.clear();
+    haveState_ = false;
+    vertices_.clear();
+    indices_.clear();
+    stats_ = {};
+    applyTarget(targets_.back());
+    glStencilMask(0xFF);
+    glClearColor(0, 0, 0, 1);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    applyStencilTest();
+}
+
+void RenderContext::endFrame() {
+    flush();
+    if (targets_.size() > 1) logLine("render: a render target was left pushed at the end of the frame");
+    while (targets_.size() > 1) popTarget();
+    if (!clipStarts_.empty()) logLine("render: a clip was left pushed at the end of the frame");
+    clipStarts_.clear();
+    clipPoints_.clear();
+    applyStencilTest();
+}
+
+void RenderContext::applyTarget(const Target& t) {
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glViewport(0, 0, t.width, t.height);
+    ++g_targetStamp;
+    ++stats_.targetSwitches;
+}
+
+std::array<float, 9> RenderContext::projection(const Target& t) const {
+    // units -> pixels (view), then pixels -> clip space; the window's row 0 is at the bottom.
+    const double sy = t.flipY ? -2.0 / t.height : 2.0 / t.height;
+    const Affine toClip{2.0 / t.width, 0, 0, sy, -1, t.flipY ? 1.0 : -1.0};
+    const Affine m = toClip * t.view;
+    return {static_cast<float>(m.a), static_cast<float>(m.b), 0, static_cast<float>(m.c), static_cast<float>(m.d), 0,
+            static_cast<float>(m.tx), static_cast<float>(m.ty), 1};
+}
+
+void RenderContext::pushTarget(Texture& target, const Affine& unitsToPixels, std::optional<Color> clear) {
+    flush();
+    upload(target, 0);
+    auto& g = target.gpu();
+    if (!g.framebuffer) {
+        glGenFramebuffers(1, &g.framebuffer);
+        glGenRenderbuffers(1, &g.stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, g.stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.pixelWidth(), target.pixelHeight());
+        glBindFramebuffer(GL_FRAMEBUFFER, g.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.texture, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, g.stencil);
+    }
+    targets_.push_back(Target{g.framebuffer, target.pixelWidth(), target.pixelHeight(), unitsToPixels, false,
+                              clipStarts_.size()});
+    applyTarget(targets_.back());
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    GLbitfield bits = GL_STENCIL_BUFFER_BIT;
+    if (clear) {
+        glClearColor(clear->r * clear->a, clear->g * clear->a, clear->b * clear->a, clear->a);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    glClear(bits);
+    applyStencilTest();
+}
+
+void RenderContext::popTarget() {
+    if (targets_.size() <= 1) {
+        logLine("render: popTarget with no target pushed");
+        return;
+    }
+    flush();
+    const std::size_t base = targets_.back().clipBase;
+    if (clipStarts_.size() > base) {
+        clipPoints_.resize(clipStarts_[base]);
+        clipStarts_.resize(base);
+    }
+    targets_.pop_back();
+    applyTarget(targets_.back());
+    applyStencilTest();
+}
+
+// --- clips ------------------------------------------------------------------------------------------
+
+int RenderContext::clipDepth() const {
+    const std::size_t base = targets_.empty() ? 0 : targets_.back().clipBase;
+    return static_cast<int>(clipStarts_.size() - base);
+}
+
+void RenderContext::pushClipRect(const Affine& m, const Bounds& box) {
+    const Vec2 a = m.apply(box.xMin, box.yMin), b = m.apply(box.xMax, box.yMin);
+    const Vec2 c = m.apply(box.xMax, box.yMax), d = m.apply(box.xMin, box.yMax);
+    const Vec2 tris[6] = {a, b, c, a, c, d};
+    pushClipTriangles(tris, 6);
+}
+
+void RenderContext::pushClipTriangles(const Vec2* triangles, std::size_t count) {
+    flush();
+    clipStarts_.push_back(clipPoints_.size());
+    clipPoints_.insert(clipPoints_.end(), triangles, triangles + count);
+    drawStencil(clipStarts_.size() - 1, true);
+    applyStencilTest();
+}
+
+void RenderContext::popClip() {
+    if (clipDepth() == 0) {
+        logLine("render: popClip with no clip pushed");
+        return;
+    }
+    flush();
+    drawStencil(clipStarts_.size() - 1, false);
+    clipPoints_.resize(clipStarts_.back());
+    clipStarts_.pop_back();
+    applyStencilTest();
+}
+
+void RenderContext::drawStencil(std::size_t clip, bool increment) {
+    const std::size_t from = clipStarts_[clip];
+    if (!glReady_ || from == clipPoints_.size()) return;
+    // Inside the clips below this one the stencil holds their depth: pushing moves the inside of
+    // this shape one level up, popping moves it back (overlapping triangles change it once).
+    const auto below = static_cast<GLint>(clip - targets_.back().clipBase);
+    stencilVertices_.clear();
+    for (std::size_t i = from; i < clipPoints_.size(); ++i)
+        stencilVertices_.push_back({static_cast<float>(clipPoints_[i].x), static_cast<float>(clipPoints_[i].y), 0, 0, 0, 0, 0});
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glStencilFunc(GL_EQUAL, increment ? below : below + 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, increment ? GL_INCR : GL_DECR);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    applyState(DrawState{});
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stencilVertices_.size() * sizeof(Vertex)),
+                 stencilVertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(stencilVertices_.size()));
+    ++stats_.drawCalls;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void RenderContext::applyStencilTest() {
+    const int depth = clipDepth();
+    if (depth == 0) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, depth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+// --- batching ------------------------------------------------------------------------------------
+
+std::uint32_t RenderContext::packColor(const Color& c, float alpha) {
+    const float a = std::clamp(c.a * alpha, 0.f, 1.f);
+    auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+    return byte(c.r * a) | byte(c.g * a) << 8 | byte(c.b * a) << 16 | byte(a) << 24;
+}
+
+double RenderContext::pixelsPerUnit(const Affine& m) const {
+    const Affine v = targets_.empty() ? m : targets_.back().view * m;
+    return std::max(std::hypot(v.a, v.b), std::hypot(v.c, v.d));
+}
+
+RenderContext::Triangles RenderContext::reserve(const DrawState& state, int vertexCount, int indexCount) {
+    if (!haveState_ || !(state == current_)) {
+        flush();
+        current_ = state;
+        haveState_ = true;
+    }
+    const std::size_t v0 = vertices_.size(), i0 = indices_.size();
+    vertices_.resize(v0 + static_cast<std::size_t>(vertexCount));
+    indices_.resize(i0 + static_cast<std::size_t>(indexCount));
+    return {vertices_.data() + v0, indices_.data() + i0, static_cast<std::uint32_t>(v0)};
+}
+
+void RenderContext::quad(const DrawState& state, const Affine& m, float x0, float y0, float x1, float y1,
+                         float u0, float v0, float u1, float v1, std::uint32_t color) {
+    Triangles t = reserve(state, 4, 6);
+    const auto corner = [&](float x, float y) { return m.apply(x, y); };
+    const Vec2 p[4] = {corner(x0, y0), corner(x1, y0), corner(x1, y1), corner(x0, y1)};
+    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+    const float es[4] = {0, 1, 1, 0}, fs[4] = {0, 0, 1, 1};
+    for (int k = 0; k < 4; ++k)
+        t.vertices[k] = {static_cast<float>(p[k].x), static_cast<float>(p[k].y), us[k], vs[k], color, es[k], fs[k]};
+    const std::uint32_t b = t.base;
+    const std::uint32_t idx[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
+    std::memcpy(t.indices, idx, sizeof idx);
+}
+
+void RenderContext::applyState(const DrawState& s) {
+    const ShaderProgram* p = programFor(s);
+    if (p != boundProgram_) {
+        glUseProgram(p->id);
+        boundProgram_ = p;
+    }
+    if (p->projectionStamp != g_targetStamp) {
+        const auto m = projection(targets_.back());
+        glUniformMatrix3fv(p->projection, 1, GL_FALSE, m.data());
+        p->projectionStamp = g_targetStamp;
+    }
+    if (s.shader && p->params >= 0) glUniform4fv(p->params, 4, s.params.data());
+    bindTexture(0, s.texture);
+    bindTexture(1, s.texture2);
+    applyBlend(s.blend);
+    if (s.blend == BlendMode::Overlay && advancedBlend_ && blendBarrier_) blendBarrier_();
+    ++stats_.stateChanges;
+}
+
+void RenderContext::applyBlend(BlendMode b) {
+    GLenum equation = GL_FUNC_ADD;
+    GLenum src = GL_ONE, dst = GL_ONE_MINUS_SRC_ALPHA, srcA = GL_ONE, dstA = GL_ONE_MINUS_SRC_ALPHA;
+    switch (b) {
+        case BlendMode::Normal: break;
+        case BlendMode::Add: dst = GL_ONE, dstA = GL_ONE; break;
+        case BlendMode::Multiply: src = GL_DST_COLOR; break;
+        case BlendMode::Screen: dst = GL_ONE_MINUS_SRC_COLOR; break;
+        case BlendMode::SourceIn: src = srcA = GL_DST_ALPHA, dst = dstA = GL_ZERO; break;
+        case BlendMode::Overlay:
+            if (advancedBlend_) equation = GL_OVERLAY_KHR;
+            else if (!overlayWarned_) overlayWarned_ = true, logLine("render: no overlay blend on this GPU; drawing it as normal");
+            break;
+    }
+    glBlendEquation(equation);
+    glBlendFuncSeparate(src, dst, srcA, dstA);
+}
+
+void RenderContext::upload(Texture& t, int unit) {
+    auto& g = t.gpu();
+    if (g.context == gpu::activeContext() && g.texture && !g.stale) return;
+    if (g.context != gpu::activeContext()) g = Texture::Gpu{};
+    if (!g.texture) {
+        glGenTextures(1, &g.texture);
+        g.context = gpu::activeContext();
+        gpu::track(t);
+    }
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, g.texture);
+    boundTextures_[unit] = g.texture;
+    const bool hasPixels = !t.pixels().empty();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.pixelWidth(), t.pixelHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 hasPixels ? t.pixels().data() : nullptr);
+    const bool nearest = t.filter == Texture::Filter::Nearest;
+    const bool mip = t.mipmaps && hasPixels;
+    if (mip) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mip ? GL_LINEAR_MIPMAP_LINEAR : (nearest ? GL_NEAREST : GL_LINEAR));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    g.stale = false;
+}
+
+void RenderContext::bindTexture(int unit, const Texture* t) {
+    Texture& tex = const_cast<Texture&>(t ? *t : *white_);
+    upload(tex, unit);
+    const unsigned name = tex.gpu().texture;
+    if (boundTextures_[unit] == name) return;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, name);
+    boundTextures_[unit] = name;
+}
+
+void RenderContext::flush() {
+    if (indices_.empty() || !glReady_) {
+        vertices_.clear();
+        indices_.clear();
+        return;
+    }
+    applyState(current_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    const std::size_t vBytes = vertices_.size() * sizeof(Vertex), iBytes = indices_.size() * sizeof(std::uint32_t);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vBytes), vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iBytes), indices_.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+    ++stats_.drawCalls;
+    stats_.vertices += static_cast<int>(vertices_.size());
+    stats_.indices += static_cast<int>(indices_.size());
+    vertices_.clear();
+    indices_.clear();
+}
+
+}  // namespace engine
