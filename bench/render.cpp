@@ -74,17 +74,18 @@ struct Scene {
             runtime->stage().insert(s);
             sprites.push_back(s);
         }
+        // What a frame's logic does to the sprites: turn them.
+        runtime->addFrameListener([this](double) {
+            for (std::size_t i = 0; i < sprites.size(); ++i) sprites[i]->rotation += 1 + static_cast<double>(i % 7);
+        });
     }
     ~Scene() {
         sprites.clear();
         renderer.reset();
         runtime.reset();
     }
-    // What a frame's logic does to the sprites: turn them.
-    void update() {
-        for (std::size_t i = 0; i < sprites.size(); ++i) sprites[i]->rotation += 1 + static_cast<double>(i % 7);
-        runtime->step();
-    }
+    // One frame of logic; the renderer is not a service here, so that it is measured apart.
+    void update() { runtime->step(); }
 };
 
 Scene& scene() {

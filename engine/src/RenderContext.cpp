@@ -64,21 +64,26 @@ std::string fragmentSource(const std::string& body, bool overlay) {
     return s;
 }
 
+// True when the shader or program `id` reached `status`; else its log goes to `error`.
+template <class GetStatus, class GetLog>
+bool succeeded(GLuint id, GLenum status, GetStatus getStatus, GetLog getLog, std::string& error) {
+    GLint ok = 0;
+    getStatus(id, status, &ok);
+    if (ok) return true;
+    char log[512] = {};
+    getLog(id, sizeof log, nullptr, log);
+    error = log;
+    return false;
+}
+
 GLuint compileStage(GLenum kind, const std::string& source, std::string& error) {
     GLuint sh = glCreateShader(kind);
     const char* src = source.c_str();
     glShaderSource(sh, 1, &src, nullptr);
     glCompileShader(sh);
-    GLint ok = 0;
-    glGetShaderiv(sh, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[512] = {};
-        glGetShaderInfoLog(sh, sizeof log, nullptr, log);
-        error = log;
-        glDeleteShader(sh);
-        return 0;
-    }
-    return sh;
+    if (succeeded(sh, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, error)) return sh;
+    glDeleteShader(sh);
+    return 0;
 }
 
 bool buildProgram(ShaderProgram& p, const std::string& body, bool overlay, std::string& error) {
@@ -95,12 +100,7 @@ bool buildProgram(ShaderProgram& p, const std::string& body, bool overlay, std::
     glLinkProgram(id);
     glDeleteShader(vs);
     glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(id, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[512] = {};
-        glGetProgramInfoLog(id, sizeof log, nullptr, log);
-        error = log;
+    if (!succeeded(id, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, error)) {
         glDeleteProgram(id);
         return false;
     }

@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -12,6 +15,24 @@
 #include "engine/Render.hpp"
 
 namespace engine {
+namespace {
+
+// Keeps the GL driver's libraries loaded for the rest of the process once a context exists:
+// reloading the driver for every renderer (tests make many) is slow, and allocations of an
+// unloaded library can no longer be attributed by leak checkers.
+void keepDriverLoaded() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
+}  // namespace
 
 std::unique_ptr<Renderer> Renderer::create(Runtime& runtime, RendererOptions opts) {
     std::unique_ptr<Renderer> r(new Renderer(runtime, std::move(opts)));
@@ -58,6 +79,7 @@ bool Renderer::open() {
         return false;
     }
     SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(gl_));
+    keepDriverLoaded();
     SDL_GL_SetSwapInterval(opts_.headless ? 0 : 1);
     gpu::openContext();
     if (!rc_.initGl()) {

@@ -7,13 +7,13 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "DrawHelpers.hpp"
+#include "SurfacePixels.hpp"
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Texture.hpp"
@@ -84,20 +84,6 @@ int wrapAlignOf(TextAlign a) {
     return TTF_WRAPPED_ALIGN_LEFT;
 }
 
-std::vector<std::uint8_t> premultipliedRows(SDL_Surface* s) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return {};
-    std::vector<std::uint8_t> px(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&px[static_cast<std::size_t>(y) * rgba->w * 4], static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    premultiplyAlpha(px);
-    return px;
-}
-
 }  // namespace
 
 struct Text::Impl {
@@ -153,7 +139,8 @@ void Text::layout() const {
         im.texture.reset();
         return;
     }
-    auto px = premultipliedRows(s);
+    auto px = rgbaRows(s);
+    premultiplyAlpha(px);
     const int w = s->w, h = s->h;
     SDL_FreeSurface(s);
     if (im.texture) im.texture->replacePixels(w, h, std::move(px));

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "GpuTextures.hpp"
+#include "SurfacePixels.hpp"
 #include "engine/Log.hpp"
 
 namespace engine {
@@ -60,6 +61,19 @@ void release(Texture& t) {
 }
 
 }  // namespace gpu
+
+std::vector<std::uint8_t> rgbaRows(SDL_Surface* surface) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return {};
+    const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+    std::vector<std::uint8_t> px(rowBytes * rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&px[y * rowBytes], static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, rowBytes);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return px;
+}
 
 // --- Texture -----------------------------------------------------------------------------------
 
@@ -115,17 +129,10 @@ std::shared_ptr<Texture> Texture::loadFile(const std::string& fullPath) {
     (void)imageInit;
     SDL_Surface* loaded = IMG_Load(fullPath.c_str());
     if (!loaded) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    const int w = loaded->w, h = loaded->h;
+    auto px = rgbaRows(loaded);
     SDL_FreeSurface(loaded);
-    if (!rgba) return nullptr;
-    const int w = rgba->w, h = rgba->h;
-    std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(&px[static_cast<std::size_t>(y) * w * 4], static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    static_cast<std::size_t>(w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    if (px.empty()) return nullptr;
     auto t = fromStraightPixels(w, h, std::move(px), fullPath);
     t->mipmaps = true;
     return t;

@@ -45,9 +45,21 @@ void plainQuad(RenderContext& rc, float x0, float y0, float x1, float y1, Color 
     rc.quad(s, Affine{}, x0, y0, x1, y1, 0, 0, 1, 1, RenderContext::packColor(c, 1));
 }
 
+struct ProbePoint {
+    int x, y;
+    Rgba expected;
+    const char* what;
+};
+
 }  // namespace
 
-using RenderTest = RenderFixture;
+class RenderTest : public RenderFixture {
+protected:
+    void expectProbes(std::initializer_list<ProbePoint> probes, int tolerance = 3) {
+        for (const auto& p : probes)
+            EXPECT_TRUE(near(pixel(p.x, p.y), p.expected, tolerance)) << p.what << " at " << p.x << "," << p.y;
+    }
+};
 
 TEST_F(RenderTest, ReferenceSceneMatchesProbes) {
     background(Color::rgb255(128, 128, 128));
@@ -76,8 +88,7 @@ TEST_F(RenderTest, ReferenceSceneMatchesProbes) {
     mul->blendMode = BlendMode::Multiply;
     render();
 
-    struct ProbePoint { int x, y; Rgba expected; const char* what; };
-    const ProbePoint probes[] = {
+    expectProbes({
         {5, 5, kGrey, "background"},
         {25, 20, {255, 0, 0}, "rectangle"},
         {80, 30, {0, 255, 0}, "circle fill"},
@@ -89,8 +100,7 @@ TEST_F(RenderTest, ReferenceSceneMatchesProbes) {
         {17, 70, kGrey, "beside the turned picture"},
         {25, 110, {228, 178, 128}, "add over grey"},
         {75, 110, {64, 128, 0}, "multiply over grey"},
-    };
-    for (const auto& p : probes) EXPECT_TRUE(near(pixel(p.x, p.y), p.expected, 3)) << p.what << " at " << p.x << "," << p.y;
+    });
 
     int textPixels = 0, strayYellow = 0;
     for (int y = 0; y < height; ++y)
@@ -350,4 +360,31 @@ TEST_F(RenderTest, NoDisplayGivesNoRendererAndOneLogLine) {
     EXPECT_EQ(none, nullptr);
     EXPECT_EQ(log.lines.size(), 1u);
     makeRenderer(120, 160);  // and headless works again straight after
+}
+
+TEST_F(RenderTest, ShapesFillExactlyTheirOutlines) {
+    background(Color::black());
+    // An L, listed from a corner that cannot see all of it (a fan from there would spill into
+    // the notch at the top right).
+    newPolygon(nullptr, 10, 10, {40, 40, 40, 60, 0, 60, 0, 0, 20, 0, 20, 40})->setFillColor(Color::rgb255(255, 0, 0));
+    auto rounded = newRoundedRect(nullptr, 60, 10, 50, 30, 12);
+    rounded->setFillColor(Color::rgb255(0, 255, 0));
+    auto line = newLine(nullptr, 10, 100, 110, 100, {{110, 140}});
+    line->strokeWidth = 6;
+    line->strokeColor = Color::rgb255(0, 0, 255);
+    render();
+    expectProbes({
+        {15, 30, {255, 0, 0}, "the L's upright"},
+        {45, 65, {255, 0, 0}, "the L's foot"},
+        {40, 25, {0, 0, 0}, "the L's notch"},
+        {35, 25, {0, 0, 0}, "the L's notch, where a fan would reach"},
+        {85, 25, {0, 255, 0}, "the rounded rectangle's middle"},
+        {61, 25, {0, 255, 0}, "its left edge, between the corners"},
+        {61, 11, {0, 0, 0}, "its top-left corner, cut round"},
+        {108, 38, {0, 0, 0}, "its bottom-right corner, cut round"},
+        {50, 100, {0, 0, 255}, "on the line"},
+        {110, 120, {0, 0, 255}, "on the line's second segment"},
+        {50, 106, {0, 0, 0}, "beside the line"},
+        {112, 98, {0, 0, 255}, "the mitred outer corner"},
+    });
 }
