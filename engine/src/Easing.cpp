@@ -39,6 +39,7 @@ double expoIn(double u) { return u == 0 ? 0 : std::pow(2, 10 * (u - 1)); }
 double circIn(double u) { return 1 - std::sqrt(1 - u * u); }
 double backIn(double u) { return u * u * ((kBackOvershoot + 1) * u - kBackOvershoot); }
 double elasticIn(double u) {
+    if (u <= 0 || u >= 1) return u <= 0 ? 0 : 1;  // pinned: an out-in half starts here
     const double p = kElasticPeriod, s = p / 4, v = u - 1;
     return -std::pow(2, 10 * v) * std::sin((v - s) * 2 * kPi / p);
 }
@@ -65,6 +66,7 @@ double elasticInOut(double u) {
     return std::pow(2, -10 * v) * std::sin((v - s) * 2 * kPi / p) * 0.5 + 1;
 }
 double elasticOut(double u) {
+    if (u <= 0 || u >= 1) return u <= 0 ? 0 : 1;
     const double p = kElasticPeriod, s = p / 4;
     return std::pow(2, -10 * u) * std::sin((u - s) * 2 * kPi / p) + 1;
 }

@@ -115,7 +115,10 @@ bool EventTarget::dispatchEvent(Event& e) {
         if (l.id == kRemoved || l.name != e.name) continue;
         if (l.isObject) {
             auto obj = l.object.lock();
-            if (!obj) continue;  // the listening object died: skip it
+            if (!obj) {
+                needsCompaction_ = true;  // the listening object died: skip it, drop it after
+                continue;
+            }
             handled = obj->callHandler(e) || handled;
         } else {
             std::shared_ptr<EventHandler> fn = l.fn;

@@ -169,7 +169,6 @@ bool RenderContext::initGl() {
         return false;
     }
     defaultProgram_ = programs_["default"].get();
-    stencilProgram_ = def;
     std::vector<std::uint8_t> whitePixel = {255, 255, 255, 255};
     white_ = Texture::fromPixels(1, 1, std::move(whitePixel), "white");
     glEnable(GL_BLEND);
@@ -186,7 +185,7 @@ void RenderContext::releaseGl() {
     }
     programs_.clear();
     defaultProgram_ = nullptr;
-    stencilProgram_ = boundProgram_ = nullptr;
+    boundProgram_ = nullptr;
     boundTextures_[0] = boundTextures_[1] = 0;
     if (white_) gpu::release(*white_);
     white_.reset();

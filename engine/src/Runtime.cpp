@@ -197,11 +197,10 @@ void Runtime::step() {
 void Runtime::advance(double ms) {
     if (!(ms > 0)) return;
     owedMs_ += ms;
-    // At least one frame, so that a short advance still moves the world; the debt evens it out.
-    do {
+    while (owedMs_ > kEpsilonMs) {
         step();
         owedMs_ -= Clock::kFrameMs;
-    } while (owedMs_ + kEpsilonMs >= Clock::kFrameMs);
+    }
 }
 
 void Runtime::objectRemoved(DisplayObject& obj) {

@@ -173,7 +173,8 @@ void SceneManager::removeView(Scene& s) {
     if (auto view = std::move(s.view_)) view->removeSelf();
 }
 
-void SceneManager::removeScene(const std::string& name, bool recycle) {
+void SceneManager::removeScene(const std::string& requested, bool recycle) {
+    const std::string name = requested;  // a copy: the scene's own name goes with it
     Scene* s = find(name);
     if (!s) return;
     if (name == current_ || name == overlay_) {
@@ -251,19 +252,25 @@ void SceneManager::animate(Group* outgoing, Group* incoming, SceneEffect effect,
 
 // --- scene changes -----------------------------------------------------------------------------------
 
-bool SceneManager::gotoScene(const std::string& name, SceneOptions opts) {
-    if (changing_) {
-        logLine("scenes: going to '" + name + "' dropped: a change is running");
-        return false;
-    }
+bool SceneManager::canEnter(const std::string& name, const char* request) const {
     if (name == current_ || name == overlay_) {
-        logLine("scenes: going to '" + name + "' dropped: it is showing");
+        logLine(std::string("scenes: ") + request + " '" + name + "' dropped: it is showing");
         return false;
     }
     if (!find(name) && !isRegistered(name)) {
         logLine("scenes: unknown scene '" + name + "'");
         return false;
     }
+    return true;
+}
+
+bool SceneManager::gotoScene(const std::string& requested, SceneOptions opts) {
+    const std::string name = requested;  // a copy: callers pass previousName(), which this changes
+    if (changing_) {
+        logLine("scenes: going to '" + name + "' dropped: a change is running");
+        return false;
+    }
+    if (!canEnter(name, "going to")) return false;
     ensureLayers();
     Scene* incoming = load(name);
     if (!incoming) return false;
@@ -319,15 +326,9 @@ void SceneManager::finishChange(const SceneRef& outgoing, const SceneRef& incomi
 
 // --- overlays ----------------------------------------------------------------------------------------
 
-bool SceneManager::showOverlay(const std::string& name, SceneOptions opts) {
-    if (name == current_ || name == overlay_) {
-        logLine("scenes: overlay '" + name + "' dropped: it is showing");
-        return false;
-    }
-    if (!find(name) && !isRegistered(name)) {
-        logLine("scenes: unknown scene '" + name + "'");
-        return false;
-    }
+bool SceneManager::showOverlay(const std::string& requested, SceneOptions opts) {
+    const std::string name = requested;  // a copy: callers may pass one of this manager's names
+    if (!canEnter(name, "overlay")) return false;
     if (!overlay_.empty()) hideOverlay();
     ensureLayers();
     Scene* s = load(name);

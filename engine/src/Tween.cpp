@@ -190,32 +190,23 @@ void TweenManager::pause(const TweenHandle& t) {
     if (t && t->isActive()) t->paused_ = true;
 }
 
-void TweenManager::pause(const Tweenable* target) {
-    if (target) setPausedWhere([target](const Tween& t) { return t.targetKey_ == target; }, true);
-}
-
-void TweenManager::pauseTag(const std::string& tag) {
-    if (!tag.empty()) setPausedWhere([&tag](const Tween& t) { return t.opts_.tag == tag; }, true);
-}
-
-void TweenManager::pauseAll() {
-    setPausedWhere([](const Tween&) { return true; }, true);
-}
-
 void TweenManager::resume(const TweenHandle& t) {
     if (t) t->paused_ = false;
 }
 
-void TweenManager::resume(const Tweenable* target) {
-    if (target) setPausedWhere([target](const Tween& t) { return t.targetKey_ == target; }, false);
+void TweenManager::setPausedByTarget(const Tweenable* target, bool paused) {
+    if (target) setPausedWhere([target](const Tween& t) { return t.targetKey_ == target; }, paused);
 }
 
-void TweenManager::resumeTag(const std::string& tag) {
-    if (!tag.empty()) setPausedWhere([&tag](const Tween& t) { return t.opts_.tag == tag; }, false);
+void TweenManager::setPausedByTag(const std::string& tag, bool paused) {
+    if (!tag.empty()) setPausedWhere([&tag](const Tween& t) { return t.opts_.tag == tag; }, paused);
 }
 
-void TweenManager::resumeAll() {
-    setPausedWhere([](const Tween&) { return true; }, false);
-}
+void TweenManager::pause(const Tweenable* target) { setPausedByTarget(target, true); }
+void TweenManager::resume(const Tweenable* target) { setPausedByTarget(target, false); }
+void TweenManager::pauseTag(const std::string& tag) { setPausedByTag(tag, true); }
+void TweenManager::resumeTag(const std::string& tag) { setPausedByTag(tag, false); }
+void TweenManager::pauseAll() { setPausedWhere([](const Tween&) { return true; }, true); }
+void TweenManager::resumeAll() { setPausedWhere([](const Tween&) { return true; }, false); }
 
 }  // namespace engine

@@ -81,12 +81,30 @@ public:
 
 private:
     struct Focus { int id; std::weak_ptr<DisplayObject> obj; };
-    struct TouchState { int id; double xStart, yStart, tStart; int lastTapCount = 0; };
+    struct TouchState { int id; double xStart, yStart, tStart; bool began = true; };
     struct ScreenListener { ListenerId id; int kind; TouchHandler touch; TapHandler tap; KeyHandler key; };
 
+    double nowMs() const;
+    void beginTouch(int id, double x, double y, double t);
+    void endTouch(int id);
+    TouchState touchState(int id, double x, double y, double t) const;
+    void deliverTouch(TouchEvent& e);
     bool dispatchTouch(TouchEvent& e);
     bool dispatchTap(TapEvent& e);
+    template <class E>
+    bool dispatchToHits(E& e);
+    // Hit objects top-first, each followed by its ancestors, no object twice.
+    void collectOrder(double x, double y, std::vector<std::shared_ptr<DisplayObject>>& order) const;
     void collectHits(Group& g, double x, double y, std::vector<DisplayObject*>& out) const;
+    static bool isPlainGroup(const DisplayObject& g);
+    std::shared_ptr<DisplayObject> focusHandle(int id) const;
+    bool isTap(const TouchState& start, double x, double y, double t) const;
+    void tap(double x, double y, double touchBeganMs);
+    template <class Call>
+    bool callScreen(int kind, bool stopAtFirst, Call call);
+    bool callScreenTouch(TouchEvent& e);
+    bool callScreenTap(TapEvent& e);
+    void compactListeners();
 
     Group& root_;
     const double* now_ = nullptr;
@@ -94,6 +112,8 @@ private:
     std::vector<TouchState> touches_;
     std::vector<ScreenListener> screen_;
     ListenerId nextId_ = 1;
+    int dispatchDepth_ = 0;
+    bool needsCompaction_ = false;
     double lastTapTime_ = -1e9, lastTapX_ = 0, lastTapY_ = 0;
     int tapCount_ = 0;
 };

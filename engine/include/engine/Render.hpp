@@ -161,7 +161,6 @@ private:
     std::unordered_map<std::string, std::unique_ptr<ProgramVariants>> programs_;
     ProgramVariants* defaultProgram_ = nullptr;
     const ShaderProgram* boundProgram_ = nullptr;
-    const ShaderProgram* stencilProgram_ = nullptr;
     std::shared_ptr<Texture> white_;
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     unsigned boundTextures_[2] = {0, 0};

@@ -109,7 +109,9 @@ public:
 
     // One frame of 1/60 s.
     void step();
-    // Steps whole frames until `ms` more have passed (at least one frame when ms > 0).
+    // Steps whole frames until `ms` more have passed. Time stepped beyond is credited to the
+    // next call, so the clock never lags what was asked and never leads it by a frame:
+    // advance(1000) three times is exactly 180 frames, advance(1) is one frame.
     void advance(double ms);
     std::uint64_t frameCount() const { return frames_; }
 
@@ -144,7 +146,7 @@ private:
     CallbackList<double> frameListeners_;
     CallbackList<DisplayObject&> removalObservers_;
     std::uint64_t frames_ = 0;
-    double owedMs_ = 0;  // advance(): time asked for but not yet stepped (negative: stepped ahead)
+    double owedMs_ = 0;  // advance(): time asked for but not stepped yet (negative: credit)
     std::vector<std::string> ownedTempDirs_;
 };
 

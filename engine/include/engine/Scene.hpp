@@ -97,6 +97,8 @@ private:
     enum class Handler { Create, Show, Hide, Destroy };
 
     Scene* load(const std::string& name);
+    // False, with one log line, for a name that is unknown or showing.
+    bool canEnter(const std::string& name, const char* request) const;
     Scene* resolve(const SceneRef& ref) const;
     static SceneRef refOf(const Scene* s);
     void ensureLayers();

@@ -96,6 +96,8 @@ private:
     void cancelWhere(Match match);
     template <class Match>
     void setPausedWhere(Match match, bool paused);
+    void setPausedByTarget(const Tweenable* target, bool paused);
+    void setPausedByTag(const std::string& tag, bool paused);
     std::vector<TweenHandle> tweens_;
     std::vector<TweenHandle> scratch_;
     bool updating_ = false;

@@ -45,9 +45,9 @@ TEST_F(AudioInRuntime, SoundsComeFromTheResourceFolderAndEndInTheFrameLoop) {
                            endedAt = runtime->now();
                        }});
     });
-    runtime->advance(340);
+    runtime->advance(330);  // whole frames: up to 333.3 ms
     EXPECT_LT(endedAt, 0);
-    runtime->advance(20);
+    runtime->advance(30);
     EXPECT_GE(endedAt + 1e-6, 350);
     EXPECT_LT(endedAt, 350 + Clock::kFrameMs);
 }

@@ -1,0 +1,263 @@
+#include "engine/Input.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+namespace engine {
+namespace {
+
+enum ListenerKind { kTouchKind, kTapKind, kKeyKind, kRemovedKind };
+
+template <class E, class Fn>
+ListenerId addTypedListener(DisplayObject& obj, const char* name, Fn fn) {
+    // A game may dispatch a plain event under the same name; only our own kind reaches fn.
+    return obj.addEventListener(name, [fn = std::move(fn)](Event& e) {
+        auto* typed = dynamic_cast<E*>(&e);
+        return typed ? fn(*typed) : false;
+    });
+}
+
+std::shared_ptr<DisplayObject> handleOf(DisplayObject* obj) {
+    return std::static_pointer_cast<DisplayObject>(obj->weak_from_this().lock());
+}
+
+}  // namespace
+
+const char* phaseName(TouchPhase p) {
+    switch (p) {
+        case TouchPhase::Began: return "began";
+        case TouchPhase::Moved: return "moved";
+        case TouchPhase::Ended: return "ended";
+        case TouchPhase::Cancelled: return "cancelled";
+    }
+    return "unknown";
+}
+
+ListenerId addTouchListener(DisplayObject& obj, TouchHandler fn) {
+    return addTypedListener<TouchEvent>(obj, "touch", std::move(fn));
+}
+
+ListenerId addTapListener(DisplayObject& obj, TapHandler fn) {
+    return addTypedListener<TapEvent>(obj, "tap", std::move(fn));
+}
+
+// --- touches --------------------------------------------------------------------------------
+
+void Input::touch(TouchPhase phase, double x, double y, int id) {
+    const double t = nowMs();
+    if (phase == TouchPhase::Began) beginTouch(id, x, y, t);
+    const TouchState start = touchState(id, x, y, t);
+
+    TouchEvent e;
+    e.phase = phase;
+    e.x = x, e.y = y;
+    e.xStart = start.xStart, e.yStart = start.yStart;
+    e.id = id;
+    e.time = t;
+    deliverTouch(e);
+
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
+        // A finger that leaves the screen gives up what it held.
+        setFocus(nullptr, id);
+        endTouch(id);
+        if (phase == TouchPhase::Ended && isTap(start, x, y, t)) tap(x, y, start.tStart);
+    }
+}
+
+void Input::deliverTouch(TouchEvent& e) {
+    if (auto held = focusHandle(e.id)) {
+        e.object = held.get();
+        held->dispatchEvent(e);
+        return;
+    }
+    if (!dispatchTouch(e)) callScreenTouch(e);
+}
+
+bool Input::dispatchTouch(TouchEvent& e) { return dispatchToHits(e); }
+
+bool Input::dispatchTap(TapEvent& e) { return dispatchToHits(e); }
+
+template <class E>
+bool Input::dispatchToHits(E& e) {
+    std::vector<std::shared_ptr<DisplayObject>> order;
+    collectOrder(e.x, e.y, order);
+    for (const auto& obj : order) {
+        // An earlier listener may have removed it.
+        if (obj->isRemoved()) continue;
+        e.object = obj.get();
+        if (obj->dispatchEvent(e)) return true;
+    }
+    return false;
+}
+
+void Input::collectOrder(double x, double y, std::vector<std::shared_ptr<DisplayObject>>& order) const {
+    std::vector<DisplayObject*> hits;
+    collectHits(root_, x, y, hits);
+    if (hits.empty()) return;
+    auto seen = [&order](const DisplayObject* o) {
+        return std::any_of(order.begin(), order.end(), [o](const auto& h) { return h.get() == o; });
+    };
+    for (DisplayObject* hit : hits) {
+        for (DisplayObject* o = hit; o; o = o->parent()) {
+            if (seen(o)) break;  // the rest of this chain is already queued
+            if (auto h = handleOf(o)) order.push_back(std::move(h));
+        }
+    }
+}
+
+void Input::collectHits(Group& g, double x, double y, std::vector<DisplayObject*>& out) const {
+    const auto& kids = g.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        DisplayObject& c = **it;
+        if (c.isGroup()) {
+            if (!c.isVisible && !c.isHitTestable) continue;
+            // A kind of group may narrow where it is hit (a clipping container: inside its box).
+            if (!isPlainGroup(c) && !c.hitTest(x, y)) continue;
+            collectHits(static_cast<Group&>(c), x, y, out);
+        } else if (c.acceptsTouches() && c.hitTest(x, y)) {
+            out.push_back(&c);
+        }
+    }
+}
+
+bool Input::isPlainGroup(const DisplayObject& g) {
+    return typeid(g) == typeid(Group) || typeid(g) == typeid(Stage);
+}
+
+// --- taps -----------------------------------------------------------------------------------
+
+bool Input::isTap(const TouchState& start, double x, double y, double t) const {
+    return start.began && std::hypot(x - start.xStart, y - start.yStart) <= kTapMaxDistance && t - start.tStart <= kTapMaxMs;
+}
+
+void Input::tap(double x, double y, double touchBeganMs) {
+    const bool follows = touchBeganMs - lastTapTime_ <= kTapMaxMs &&
+                         std::hypot(x - lastTapX_, y - lastTapY_) <= kTapMaxDistance;
+    tapCount_ = follows ? tapCount_ + 1 : 1;
+    lastTapTime_ = nowMs();
+    lastTapX_ = x, lastTapY_ = y;
+
+    TapEvent e;
+    e.x = x, e.y = y;
+    e.numTaps = tapCount_;
+    if (!dispatchTap(e)) callScreenTap(e);
+}
+
+// --- touch bookkeeping ------------------------------------------------------------------------
+
+double Input::nowMs() const { return now_ ? *now_ : 0; }
+
+void Input::beginTouch(int id, double x, double y, double t) {
+    endTouch(id);
+    touches_.push_back({id, x, y, t, true});
+}
+
+void Input::endTouch(int id) {
+    std::erase_if(touches_, [id](const TouchState& s) { return s.id == id; });
+}
+
+Input::TouchState Input::touchState(int id, double x, double y, double t) const {
+    for (const auto& s : touches_)
+        if (s.id == id) return s;
+    // A phase with no "began" before it starts where it is, and is never a tap.
+    return {id, x, y, t, false};
+}
+
+// --- focus ------------------------------------------------------------------------------------
+
+void Input::setFocus(DisplayObject* obj, int id) {
+    std::erase_if(focus_, [id](const Focus& f) { return f.id == id; });
+    if (!obj || obj->isRemoved()) return;
+    focus_.push_back({id, handleOf(obj)});
+}
+
+std::shared_ptr<DisplayObject> Input::focusHandle(int id) const {
+    for (const auto& f : focus_) {
+        if (f.id != id) continue;
+        auto obj = f.obj.lock();
+        return obj && !obj->isRemoved() ? obj : nullptr;
+    }
+    return nullptr;
+}
+
+DisplayObject* Input::focus(int id) const { return focusHandle(id).get(); }
+
+void Input::forget(const DisplayObject* obj) {
+    std::erase_if(focus_, [obj](const Focus& f) {
+        auto held = f.obj.lock();
+        return !held || held.get() == obj;
+    });
+}
+
+// --- screen and key listeners ------------------------------------------------------------------
+
+ListenerId Input::addScreenTouchListener(TouchHandler fn) {
+    screen_.push_back({nextId_, kTouchKind, std::move(fn), nullptr, nullptr});
+    return nextId_++;
+}
+
+ListenerId Input::addScreenTapListener(TapHandler fn) {
+    screen_.push_back({nextId_, kTapKind, nullptr, std::move(fn), nullptr});
+    return nextId_++;
+}
+
+ListenerId Input::addKeyListener(KeyHandler fn) {
+    screen_.push_back({nextId_, kKeyKind, nullptr, nullptr, std::move(fn)});
+    return nextId_++;
+}
+
+void Input::removeListener(ListenerId id) {
+    for (auto& l : screen_) {
+        if (l.id != id) continue;
+        // Marked, not erased: a listener may remove itself or another one while running.
+        l.kind = kRemovedKind;
+        needsCompaction_ = true;
+    }
+    compactListeners();
+}
+
+void Input::compactListeners() {
+    if (dispatchDepth_ > 0 || !needsCompaction_) return;
+    std::erase_if(screen_, [](const ScreenListener& l) { return l.kind == kRemovedKind; });
+    needsCompaction_ = false;
+}
+
+template <class Call>
+bool Input::callScreen(int kind, bool stopAtFirst, Call call) {
+    ++dispatchDepth_;
+    bool handled = false;
+    // Listeners added while this runs wait for the next event.
+    const std::size_t count = screen_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (screen_[i].kind != kind) continue;
+        // A copy: the listener may add listeners, and the vector may move under it.
+        ScreenListener l = screen_[i];
+        if (call(l)) {
+            handled = true;
+            if (stopAtFirst) break;
+        }
+    }
+    --dispatchDepth_;
+    compactListeners();
+    return handled;
+}
+
+bool Input::callScreenTouch(TouchEvent& e) {
+    e.object = nullptr;
+    return callScreen(kTouchKind, false, [&e](ScreenListener& l) { return l.touch(e); });
+}
+
+bool Input::callScreenTap(TapEvent& e) {
+    e.object = nullptr;
+    return callScreen(kTapKind, false, [&e](ScreenListener& l) { return l.tap(e); });
+}
+
+bool Input::key(const std::string& keyName, KeyPhase phase) {
+    KeyEvent e;
+    e.keyName = keyName;
+    e.phase = phase;
+    return callScreen(kKeyKind, true, [&e](ScreenListener& l) { return l.key(e); });
+}
+
+}  // namespace engine

@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/App.hpp"
+#include "engine/Log.hpp"
+#include "engine/Shapes.hpp"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// --- options --------------------------------------------------------------------------------------
+
+struct GoodOptions {
+    std::vector<std::string> args;
+    std::function<bool(const AppOptions&)> check;
+};
+
+TEST(AppOptions, AcceptsEveryOptionInBothSpellings) {
+    const GoodOptions cases[] = {
+        {{}, [](const AppOptions& o) {
+             return o.pixelWidth == 540 && o.pixelHeight == 960 && !o.headless && !o.seconds && !o.seed &&
+                    o.environment == "device" && o.script.empty() && o.screenshot.empty() && !o.help;
+         }},
+        {{"--size", "768x1024"}, [](const AppOptions& o) { return o.pixelWidth == 768 && o.pixelHeight == 1024; }},
+        {{"--size=360x780"}, [](const AppOptions& o) { return o.pixelWidth == 360 && o.pixelHeight == 780; }},
+        {{"--headless"}, [](const AppOptions& o) { return o.headless; }},
+        {{"--seconds", "2.5"}, [](const AppOptions& o) { return o.seconds == 2.5; }},
+        {{"--seconds", "0"}, [](const AppOptions& o) { return o.seconds == 0.0; }},
+        {{"--seed", "18446744073709551615"}, [](const AppOptions& o) { return o.seed == 18446744073709551615ull; }},
+        {{"--data-dir", "/tmp/x y"}, [](const AppOptions& o) { return o.dataDir == "/tmp/x y"; }},
+        {{"--environment", "simulator"}, [](const AppOptions& o) { return o.environment == "simulator"; }},
+        {{"--environment=device"}, [](const AppOptions& o) { return o.environment == "device"; }},
+        {{"--script", "road.txt", "--screenshot", "out.png"},
+         [](const AppOptions& o) { return o.script == "road.txt" && o.screenshot == "out.png"; }},
+        {{"--help"}, [](const AppOptions& o) { return o.help; }},
+        {{"--seed", "1", "--seed", "7"}, [](const AppOptions& o) { return o.seed == 7u; }},
+    };
+    for (const auto& c : cases) {
+        const ParsedOptions p = parseAppOptions(c.args);
+        std::string joined;
+        for (const auto& a : c.args) joined += a + " ";
+        EXPECT_TRUE(p.ok()) << joined << ": " << p.error;
+        EXPECT_TRUE(c.check(p.options)) << joined;
+    }
+}
+
+TEST(AppOptions, RejectsWrongOnesWithTheReason) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--fullscreen"}, "unknown option '--fullscreen'"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"extra"}, "unexpected argument 'extra'"},
+        {{"--headless=yes"}, "unknown option '--headless=yes'"},
+        {{"--size"}, "--size wants a value"},
+        {{"--size", "540"}, "--size wants WxH in pixels (like 540x960), not '540'"},
+        {{"--size", "0x960"}, "--size wants WxH in pixels (like 540x960), not '0x960'"},
+        {{"--size", "540x-960"}, "--size wants WxH in pixels (like 540x960), not '540x-960'"},
+        {{"--size", "540x960x2"}, "--size wants WxH in pixels (like 540x960), not '540x960x2'"},
+        {{"--size", "99999x960"}, "--size wants WxH in pixels (like 540x960), not '99999x960'"},
+        {{"--seconds", "-1"}, "--seconds wants a number of seconds of 0 or more, not '-1'"},
+        {{"--seconds", "inf"}, "--seconds wants a number of seconds of 0 or more, not 'inf'"},
+        {{"--seconds", "2s"}, "--seconds wants a number of seconds of 0 or more, not '2s'"},
+        {{"--seed", "-3"}, "--seed wants a whole number of 0 or more, not '-3'"},
+        {{"--seed", "1.5"}, "--seed wants a whole number of 0 or more, not '1.5'"},
+        {{"--environment", "phone"}, "--environment is simulator or device, not 'phone'"},
+        {{"--data-dir="}, "--data-dir wants a value"},
+        {{"--script"}, "--script wants a value"},
+        {{"--headless", "--screenshot"}, "--screenshot wants a value"},
+    };
+    for (const auto& [args, message] : cases) {
+        const ParsedOptions p = parseAppOptions(args);
+        EXPECT_EQ(p.error, message) << args[0];
+    }
+}
+
+// --- runs of the whole shell ---------------------------------------------------------------------------
+
+// A temporary folder, the environment variables a test changes, and a way to call runApp.
+class AppRun : public ::testing::Test {
+protected:
+    AppRun() {
+        std::string pattern = (fs::temp_directory_path() / "apptest-XXXXXX").string();
+        dir_ = ::mkdtemp(pattern.data()) ? pattern : "";
+        keepEnv("DISPLAY");
+        keepEnv("WAYLAND_DISPLAY");
+    }
+    ~AppRun() override {
+        for (const auto& [name, value] : savedEnv_)
+            value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    void keepEnv(const std::string& name) {
+        const char* v = std::getenv(name.c_str());
+        savedEnv_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+    }
+
+    std::string path(const std::string& name) const { return (fs::path(dir_) / name).string(); }
+    std::string write(const std::string& name, const std::string& text) const {
+        std::ofstream(path(name)) << text;
+        return path(name);
+    }
+
+    // Runs the shell with `args` (a data folder of its own and a small screen, unless args say
+    // otherwise); the start-up makes a small scene and notes the app time of every frame.
+    int run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"minigames", "--size=90x160"});
+        args.push_back("--data-dir=" + path("data"));
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        started = false;
+        lastFrameMs = -1;
+        return runApp(static_cast<int>(argv.size()), argv.data(), [this](Runtime& rt) {
+            started = true;
+            seed = rt.random().unit();
+            newRect(&rt.stage(), 100, 100, 80, 80)->setFillColor(Color::rgb255(200, 40, 40));
+            rt.addFrameListener([this](double now) { lastFrameMs = now; });
+        });
+    }
+
+    bool started = false;
+    double lastFrameMs = -1;
+    double seed = 0;
+
+private:
+    std::string dir_;
+    std::vector<std::pair<std::string, std::optional<std::string>>> savedEnv_;
+};
+
+TEST_F(AppRun, WrongOptionPrintsTheReasonAndUsageAndExitsTwo) {
+    LogCapture logs;
+    EXPECT_EQ(run({"--size", "big"}), 2);
+    EXPECT_FALSE(started);
+    ASSERT_EQ(logs.lines.size(), 2u);
+    EXPECT_EQ(logs.lines[0], "minigames: --size wants WxH in pixels (like 540x960), not 'big'");
+    EXPECT_EQ(logs.lines[1].rfind("usage: minigames ", 0), 0u);
+}
+
+TEST_F(AppRun, NoDisplayWithoutHeadlessSaysSoAndExitsOne) {
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    LogCapture logs;
+    EXPECT_EQ(run({}), 1);
+    EXPECT_FALSE(started);
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_NE(logs.lines[0].find("--headless"), std::string::npos);
+}
+
+TEST_F(AppRun, BadScriptStopsBeforeTheStartWithFileAndLine) {
+    LogCapture logs;
+    EXPECT_EQ(run({"--headless", "--script", write("road.txt", "wait 10\nfly away\n")}), 2);
+    EXPECT_FALSE(started);
+    EXPECT_TRUE(logs.contains(path("road.txt") + ":2: unknown command 'fly'"));
+}
+
+TEST_F(AppRun, ScriptThatFailsWhileRunningExitsTwo) {
+    LogCapture logs;
+    EXPECT_EQ(run({"--headless", "--script", write("road.txt", "wait 100\ntap-object ghost\nwait 5000\n")}), 2);
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(logs.contains(path("road.txt") + ":2: no object named 'ghost'"));
+    EXPECT_LT(lastFrameMs, 200);
+}
+
+TEST_F(AppRun, HeadlessRunsForTheGivenSecondsOfAppTime) {
+    EXPECT_EQ(run({"--headless", "--seconds", "0.5"}), 0);
+    EXPECT_TRUE(started);
+    EXPECT_NEAR(lastFrameMs, 500, 1000.0 / 60);
+}
+
+TEST_F(AppRun, HeadlessEndsWithItsScriptOrAfterFiveSeconds) {
+    EXPECT_EQ(run({"--headless", "--script", write("road.txt", "wait 300\n")}), 0);
+    EXPECT_NEAR(lastFrameMs, 300 + 1000.0 / 60, 1000.0 / 60);
+
+    EXPECT_EQ(run({"--headless"}), 0);
+    EXPECT_NEAR(lastFrameMs, 5000, 1000.0 / 60);
+
+    // --seconds wins over the script's end.
+    EXPECT_EQ(run({"--headless", "--seconds", "1", "--script", path("road.txt")}), 0);
+    EXPECT_NEAR(lastFrameMs, 1000, 1000.0 / 60);
+}
+
+TEST_F(AppRun, SecondsZeroStillDrawsOneFrame) {
+    EXPECT_EQ(run({"--headless", "--seconds", "0"}), 0);
+    EXPECT_NEAR(lastFrameMs, 1000.0 / 60, 1e-9);
+}
+
+TEST_F(AppRun, SameSeedSameRun) {
+    run({"--headless", "--seconds", "0", "--seed", "42"});
+    const double first = seed;
+    run({"--headless", "--seconds", "0", "--seed", "42"});
+    EXPECT_EQ(seed, first);
+    run({"--headless", "--seconds", "0", "--seed", "43"});
+    EXPECT_NE(seed, first);
+}
+
+TEST_F(AppRun, ScreenshotOnQuitIsAPicture) {
+    const std::string shot = path("out.png");
+    ASSERT_EQ(run({"--headless", "--seconds", "0.1", "--screenshot", shot}), 0);
+    std::ifstream in(shot, std::ios::binary);
+    char magic[8] = {};
+    in.read(magic, 8);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+TEST_F(AppRun, DataFolderThatCannotBeMadeIsOneLine) {
+    write("file", "x");
+    LogCapture logs;
+    std::vector<std::string> args = {"minigames", "--headless", "--data-dir", path("file") + "/sub"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    EXPECT_EQ(runApp(static_cast<int>(argv.size()), argv.data(), [](Runtime&) {}), 2);
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_NE(logs.lines[0].find("cannot use the data folder"), std::string::npos);
+}
+
+// --- the window's events --------------------------------------------------------------------------
+
+// A runtime with a content area of half the screen's pixels, and a pump with no window.
+class PumpFixture : public ::testing::Test {
+protected:
+    PumpFixture() {
+        rt.setContentArea(270, 480);  // 540x960 pixels: two pixels a unit
+        rt.input().addScreenTouchListener([this](TouchEvent& e) {
+            seen.push_back(std::string(phaseName(e.phase)) + " " + std::to_string(static_cast<int>(e.x)) + "," +
+                           std::to_string(static_cast<int>(e.y)));
+            return true;
+        });
+        rt.input().addKeyListener([this](KeyEvent& e) {
+            seen.push_back("key " + e.keyName + (e.phase == KeyPhase::Down ? " down" : " up"));
+            return true;
+        });
+        rt.system().addSystemListener([this](SystemEvent& e) { seen.push_back(systemEventName(e.type)); });
+    }
+
+    static SDL_Event mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) e.motion.x = x, e.motion.y = y;
+        else e.button.x = x, e.button.y = y, e.button.button = button;
+        return e;
+    }
+    static SDL_Event key(Uint32 type, SDL_Keycode sym, bool repeat = false) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = sym;
+        e.key.repeat = repeat;
+        return e;
+    }
+    static SDL_Event window(Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        return e;
+    }
+    static SDL_Event plain(Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        return e;
+    }
+
+    Runtime rt;
+    EventPump pump{rt, nullptr};
+    std::vector<std::string> seen;
+};
+
+TEST_F(PumpFixture, MouseIsFingerZeroInContentUnits) {
+    const SDL_Event events[] = {
+        mouse(SDL_MOUSEMOTION, 10, 10),                       // no button: no touch
+        mouse(SDL_MOUSEBUTTONDOWN, 100, 200, SDL_BUTTON_RIGHT),  // only the left button is a finger
+        mouse(SDL_MOUSEBUTTONDOWN, 100, 200),
+        mouse(SDL_MOUSEMOTION, 140, 260),
+        mouse(SDL_MOUSEBUTTONUP, 150, 300),
+        mouse(SDL_MOUSEBUTTONUP, 150, 300),  // a second release is nothing
+        mouse(SDL_MOUSEMOTION, 10, 10),
+    };
+    for (const auto& e : events) pump.handle(e);
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 50,100", "moved 70,130", "ended 75,150"}));
+}
+
+TEST_F(PumpFixture, LosingTheWindowCancelsAHeldFinger) {
+    pump.handle(mouse(SDL_MOUSEBUTTONDOWN, 100, 200));
+    pump.handle(window(SDL_WINDOWEVENT_FOCUS_LOST));
+    pump.handle(mouse(SDL_MOUSEBUTTONUP, 100, 200));
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 50,100", "cancelled 50,100"}));
+}
+
+TEST_F(PumpFixture, EscapeAndBackspaceAreTheBackKey) {
+    pump.handle(key(SDL_KEYDOWN, SDLK_ESCAPE));
+    pump.handle(key(SDL_KEYDOWN, SDLK_ESCAPE, true));  // held: no repeats
+    pump.handle(key(SDL_KEYUP, SDLK_ESCAPE));
+    pump.handle(key(SDL_KEYDOWN, SDLK_BACKSPACE));
+    pump.handle(key(SDL_KEYUP, SDLK_a));
+    EXPECT_EQ(seen, (std::vector<std::string>{"key back down", "key back up", "key back down", "key a up"}));
+}
+
+TEST_F(PumpFixture, BackgroundAndCloseBecomeSystemEventsAndQuit) {
+    pump.handle(plain(SDL_APP_WILLENTERBACKGROUND));
+    pump.handle(window(SDL_WINDOWEVENT_MINIMIZED));  // already away: once only
+    pump.handle(plain(SDL_APP_DIDENTERFOREGROUND));
+    pump.handle(window(SDL_WINDOWEVENT_MINIMIZED));
+    pump.handle(window(SDL_WINDOWEVENT_RESTORED));
+    pump.handle(window(SDL_WINDOWEVENT_RESTORED));
+    EXPECT_FALSE(pump.quitRequested());
+    pump.handle(window(SDL_WINDOWEVENT_CLOSE));
+    EXPECT_TRUE(pump.quitRequested());
+    EXPECT_EQ(seen, (std::vector<std::string>{"suspend", "resume", "suspend", "resume"}));
+}
+
+TEST_F(PumpFixture, StepDeliversQueuedEventsAtTheInputPhase) {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_Event down = mouse(SDL_MOUSEBUTTONDOWN, 20, 40);
+    ASSERT_EQ(SDL_PushEvent(&down), 1) << SDL_GetError();
+    SDL_Event quit = plain(SDL_QUIT);
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    pump.step(1000.0 / 60);
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 10,20"}));
+    EXPECT_TRUE(pump.quitRequested());
+}
+
+}  // namespace
