@@ -388,3 +388,32 @@ TEST_F(RenderTest, ShapesFillExactlyTheirOutlines) {
         {112, 98, {0, 0, 255}, "the mitred outer corner"},
     });
 }
+
+TEST_F(RenderTest, CustomShadersTakeParametersAndBreakBatchesOnlyWhenTheyDiffer) {
+    background(Color::black());
+    LogCapture log;
+    const ShaderProgram* broken = nullptr;
+    addProbe([&](RenderContext& rc) {
+        broken = rc.shader("broken", "vec4 shade(vec4 base) { return undefinedName; }");
+        // Paints u_params[0] scaled by the vertex's place across its box (v_extra.x).
+        const ShaderProgram* ramp = rc.shader("ramp", "vec4 shade(vec4 base) { return u_params[0] * v_extra.x; }");
+        ASSERT_NE(ramp, nullptr);
+        EXPECT_EQ(rc.shader("ramp", "ignored: made once per name"), ramp);
+        DrawState s;
+        s.shader = ramp;
+        s.params = {0, 1, 0, 1};  // green
+        const auto white = RenderContext::packColor(Color::white(), 1);
+        rc.quad(s, Affine{}, 0, 0, 100, 10, 0, 0, 1, 1, white);
+        rc.quad(s, Affine{}, 0, 20, 100, 30, 0, 0, 1, 1, white);  // same parameters: same batch
+        s.params = {1, 0, 0, 1};                                   // red: a new batch
+        rc.quad(s, Affine{}, 0, 40, 100, 50, 0, 0, 1, 1, white);
+    });
+    render();
+    EXPECT_EQ(broken, nullptr);
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.contains("broken"));
+    EXPECT_EQ(renderer->lastFrameStats().drawCalls, 3) << "background, two green quads, one red";
+    EXPECT_TRUE(near(pixel(2, 5), {0, 5, 0}, 4));
+    EXPECT_TRUE(near(pixel(75, 25), {0, 191, 0}, 4));
+    EXPECT_TRUE(near(pixel(50, 45), {128, 0, 0}, 4));
+}
