@@ -139,13 +139,13 @@ void unicorn(cairo_t* cr, Box box, bool left, const PonyColors& c, double headSc
     for (int i = 4; i >= 0; --i) paint(cr, circleAt(s, tail[i][0], tail[i][1] + dy - (leaping ? 8 : 0), tail[i][2]), soft(c.mane[i % 3], s));
     leg(50, bodyY + 4, spread, true);
     leg(84, bodyY + 2, -spread, true);
+    // the head before the body, so that the neck grows out of the chest
+    unicornHead(cr, s.at(W - head - 2, bodyY - 8 - head + 6, head, head), left, c);
     paint(cr, both(ellipseAt(s, 62, bodyY, 34, 19), circleAt(s, 86, bodyY - 4, 14)), bodyLook());
     fill(cr, ellipseAt(s, 62, bodyY + 12, 22, 5), c.body.darker(0.08).alpha(0.5));
-    Saved mark(cr);
     paint(cr, star(s.X(42), s.Y(bodyY - 2), s.S(6), s.S(2.8)), soft(palette::pink, s, 1.2).noShadow());
     leg(38, bodyY + 4, spread, false);
     leg(76, bodyY + 4, -spread, false);
-    unicornHead(cr, s.at(W - head - 2, bodyY - 8 - head + 6, head, head), left, c);
 }
 
 void monster(cairo_t* cr, Box box, const Color& color, bool open) {
@@ -530,15 +530,16 @@ void bubble(cairo_t* cr, double cx, double cy, double r) {
 void pointingHand(cairo_t* cr, Box box) {
     Space s(box, 60, 180);
     Saved keep(cr);
-    Color glove = palette::white, edge = palette::slate;
-    auto gl = [&] { return Look(glove).width(ow(s, 2.4)).lineColor(edge); };
-    paint(cr, roundedRect(s.at(14, 122, 34, 58), s.S(8)), soft(palette::blue, s, 2.4));
-    paint(cr, roundedRect(s.at(10, 104, 42, 24), s.S(8)), soft(palette::sky, s, 2.4));
-    paint(cr, roundedRect(s.at(22, 2, 17, 70), s.S(8.5)), gl());
-    paint(cr, both(roundedRect(s.at(8, 52, 46, 56), s.S(16)), ellipseAt(s, 9, 80, 8, 15)), gl());
-    for (double x : {30.0, 40.0}) line(cr, s, {{x, 58}, {x, 70}}, edge.alpha(0.7), 1.8);
-    line(cr, s, {{16, 88}, {26, 92}}, edge.alpha(0.7), 1.8);
-    fill(cr, roundedRect(s.at(25, 6, 5, 18), s.S(2.5)), palette::white.alpha(0.9));
+    Color edge = palette::slate;
+    auto gl = [&] { return Look(palette::white).width(ow(s, 2.4)).lineColor(edge); };
+    paint(cr, roundedRect(s.at(13, 116, 36, 64), s.S(9)), soft(palette::blue, s, 2.4));
+    paint(cr, roundedRect(s.at(8, 100, 46, 24), s.S(9)), soft(palette::sky, s, 2.4));
+    paint(cr, roundedRect(s.at(21, 2, 18, 62), s.S(9)), gl());
+    paint(cr, roundedRect(s.at(6, 44, 50, 60), s.S(18)), gl());
+    // the curled fingers and the thumb across the front
+    for (double y : {58.0, 72.0, 86.0}) line(cr, s, {{38, y}, {53, y}}, edge.alpha(0.7), 2);
+    paint(cr, roundedRect(s.at(2, 62, 26, 16), s.S(8)), gl().noShadow());
+    fill(cr, roundedRect(s.at(25, 7, 5, 16), s.S(2.5)), palette::white.alpha(0.9));
 }
 
 void flower(cairo_t* cr, double cx, double cy, double r, const Color& petals) {
