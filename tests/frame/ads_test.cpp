@@ -76,6 +76,10 @@ TEST_F(AdsFacade, AtMostOneShowPerMinute) {
     EXPECT_FALSE(ads.canShowInterstitial()) << "not at t + 60000 ms";
     run.rt.clock().advance(1);
     EXPECT_TRUE(ads.canShowInterstitial()) << "just after";
+    ads.showInterstitial();
+    ASSERT_FALSE(ads.canShowInterstitial());
+    ads.resetTimer();
+    EXPECT_TRUE(ads.canShowInterstitial()) << "the stamp is back 65 s in the past";
 }
 
 TEST_F(AdsFacade, ShowWithinTheMinuteDoesNothingAtAll) {

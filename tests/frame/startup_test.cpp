@@ -191,6 +191,15 @@ TEST_F(Startup, EverySystemEventRestoresImmersiveMode) {
     EXPECT_EQ(immersiveCalls(), 4);
 }
 
+TEST_F(Startup, BackOnTheLandingIsTakenAndChangesNothing) {
+    AppRun run(data.path(), res.folder.path());
+    run.start();
+    EXPECT_TRUE(run.rt.input().key("back", engine::KeyPhase::Down));
+    EXPECT_TRUE(run.rt.input().key("back", engine::KeyPhase::Up));
+    run.rt.advance(100);
+    EXPECT_EQ(run.rt.scenes().currentName(), "Scenes.scene-landing");
+}
+
 TEST_F(Startup, ScenesAreRecycledOnEveryChange) {
     AppRun run(data.path(), res.folder.path());
     run.start();
