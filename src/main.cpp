@@ -1,7 +1,12 @@
 #include "main.hpp"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -11,12 +16,21 @@
 #include "Classes/Sound/SoundControl.hpp"
 #include "Classes/Util/Backbutton.hpp"
 #include "Classes/utils.hpp"
+#include "Classes/GameConfig.hpp"
 #include "Scenes/scene-landing.hpp"
+#include "Scenes/scene-main-menu.hpp"
+#include "Scenes/scene-stand-in-game.hpp"
 #include "adsplugin/AdsPlugin.hpp"
+#include "common/scene-more-apps.hpp"
+#include "common/scene-parents.hpp"
 #include "config.hpp"
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shapes.hpp"
+#include "replay-helper.hpp"
+#include "transition-helper-ADS.hpp"
+
+extern char** environ;
 
 namespace {
 
@@ -176,12 +190,128 @@ void startApp(engine::Runtime& rt) {
     step("immersive");
 
     rt.scenes().setRecycleOnChange(true);
-    Scenes::scene_landing::registerScene(rt.scenes());
+    registerAppScenes(rt.scenes());
     engine::SceneOptions enter;
     enter.effect = engine::SceneEffect::None;
     enter.time = 0;
     rt.scenes().gotoScene(Scenes::scene_landing::kSceneName, enter);
     step("enter Scenes.scene-landing");
+}
+
+void registerAppScenes(engine::SceneManager& scenes) {
+    Scenes::scene_landing::registerScene(scenes);
+    Scenes::scene_main_menu::registerScene(scenes);
+    replay_helper::registerScene(scenes);
+    transition_helper_ADS::registerScene(scenes);
+    common::scene_parents::registerScene(scenes);
+    common::scene_more_apps::registerScene(scenes);
+}
+
+void registerStandInGames(engine::SceneManager& scenes) {
+    for (const auto& row : Classes::GameConfig::getSlides())
+        if (!scenes.isRegistered(row.scene)) Scenes::scene_stand_in_game::registerUnder(scenes, row.scene);
+}
+
+// --- links on a desktop -------------------------------------------------------------------------
+
+namespace {
+
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+std::string percentEncoded(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (const unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+// Openers started and not yet collected. Those that ended are collected on the next open, so
+// none lingers as a zombie for long; the app never waits for one.
+std::vector<pid_t>& runningOpeners() {
+    static std::vector<pid_t> pids;
+    return pids;
+}
+
+void collectFinishedOpeners() {
+    auto& pids = runningOpeners();
+    std::erase_if(pids, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
+bool openPopup(const std::string& kind, const engine::Value& options) {
+    if (kind == "rateApp") {
+        const engine::Value& link = options.is_object() ? options.value("link", engine::Value()) : engine::Value();
+        if (link.is_string()) return openWithDesktop(link.get<std::string>());
+        engine::logLine("links: the rate popup has no link to open");
+        return false;
+    }
+    if (kind == "mail") {
+        if (const auto link = mailLink(options)) return openWithDesktop(*link);
+        engine::logLine("links: the mail popup has no address");
+        return false;
+    }
+    engine::logLine("links: no desktop popup \"" + kind + "\"");
+    return false;
+}
+
+}  // namespace
+
+bool isOpenableLink(const std::string& link) {
+    if (!startsWith(link, "https://") && !startsWith(link, "http://") && !startsWith(link, "mailto:")) return false;
+    for (const unsigned char c : link)
+        if (c <= ' ' || c == 0x7f) return false;
+    return true;
+}
+
+std::optional<std::string> mailLink(const engine::Value& options) {
+    if (!options.is_object()) return std::nullopt;
+    const engine::Value to = options.value("to", engine::Value());
+    std::string addresses;
+    for (const auto& a : to.is_array() ? to : engine::Value::array({to})) {
+        if (!a.is_string() || a.get<std::string>().empty()) continue;
+        if (!addresses.empty()) addresses += ',';
+        addresses += percentEncoded(a.get<std::string>());
+    }
+    if (addresses.empty()) return std::nullopt;
+    std::string link = "mailto:" + addresses;
+    char joiner = '?';
+    for (const char* field : {"subject", "body"}) {
+        const engine::Value v = options.value(field, engine::Value());
+        if (!v.is_string()) continue;
+        link += joiner + std::string(field) + "=" + percentEncoded(v.get<std::string>());
+        joiner = '&';
+    }
+    return link;
+}
+
+bool openWithDesktop(const std::string& link, const std::string& program) {
+    if (!isOpenableLink(link)) {
+        engine::logLine("links: refusing to open \"" + link + "\"");
+        return false;
+    }
+    collectFinishedOpeners();
+    std::vector<std::string> words = {program, link};
+    std::vector<char*> argv = {words[0].data(), words[1].data(), nullptr};
+    pid_t pid = 0;
+    const int failed = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+    if (failed != 0) {
+        engine::logLine("links: could not start " + program + " for " + link);
+        return false;
+    }
+    runningOpeners().push_back(pid);
+    return true;
+}
+
+void installDesktopOpeners(engine::System& system) {
+    system.urlOpener = [](const std::string& link) { return openWithDesktop(link); };
+    system.popupOpener = openPopup;
 }
 
 #ifdef MINIGAMES_PROGRAM_ENTRY
@@ -191,9 +321,17 @@ void startApp(engine::Runtime& rt) {
 int main(int argc, char** argv) {
     engine::AppHooks hooks;
     // The device when there is one, else silent: a machine with no sound card still runs.
-    hooks.addServices = [](engine::Runtime& rt, const engine::AppOptions&) {
+    hooks.addServices = [](engine::Runtime& rt, const engine::AppOptions& options) {
         engine::installAudio(rt, engine::AudioBackend::Auto);
+        // A person at a window gets the desktop's browser and mail program; headless runs and
+        // the simulator only record what was asked.
+        if (!options.headless && options.environment != "simulator") installDesktopOpeners(rt.system());
     };
-    return engine::runApp(argc, argv, startApp, hooks);
+    const auto start = [](engine::Runtime& rt) {
+        startApp(rt);
+        const char* standIns = std::getenv("MINIGAMES_STAND_IN_GAMES");
+        if (standIns && std::string(standIns) == "1") registerStandInGames(rt.scenes());
+    };
+    return engine::runApp(argc, argv, start, hooks);
 }
 #endif

@@ -1,24 +1,92 @@
 #include "Scenes/scene-landing.hpp"
 
+#include "AppContext.hpp"
+#include "Classes/Graphics/Background.hpp"
+#include "Classes/Menues/Header.hpp"
+#include "Classes/Sound/SoundControl.hpp"
+#include "engine/Image.hpp"
 #include "engine/Runtime.hpp"
-#include "engine/Shapes.hpp"
-#include "engine/Text.hpp"
 
 namespace Scenes::scene_landing {
+namespace {
+
+constexpr const char* kMainMenu = "Scenes.scene-main-menu";
+constexpr double kPulseMs = 1000;
+constexpr double kPulseGrowth = 1.25;
+constexpr double kToMenuMs = 400;
+
+void playEffect(const char* name) {
+    if (hasCtx() && ctx().sound_controls) ctx().sound_controls->play_effect(name);
+}
+
+}  // namespace
 
 void LandingScene::create(engine::SceneEvent&) {
-    engine::Runtime& rt = engine::rt();
-    const double w = rt.content().width, h = rt.content().height;
-    auto background = engine::newRect(view(), 0, 0, w, h);
-    background->name = "landing-background";
-    background->setFillColor(engine::Color::rgb255(120, 200, 240));
-    engine::TextOptions o;
-    o.text = "Tap to play";
-    o.fontSize = 40;
-    auto label = engine::newText(view(), o, w / 2, h / 2);
-    label->name = "landing-label";
-    label->anchorX = 0.5, label->anchorY = 0.5;
-    label->setFillColor(engine::Color::rgb255(255, 255, 255));
+    view()->insert(Classes::Graphics::Background::construct("Assets/Images/Landing/background.png"));
+    buildHero();
+    Classes::Menues::Header::addToScene(*view());
+}
+
+void LandingScene::buildHero() {
+    const double gS = ctx().globalScale;
+    const engine::ContentArea& area = engine::rt().content();
+    hero_ = engine::newGroup(view());
+    hero_->name = "landing-hero";
+
+    auto unicorn = engine::newImageRect(hero_.get(), "Assets/Images/Landing/landing-unicorn.png", 280 * gS, 330.5 * gS);
+    unicorn->name = "landing-unicorn";
+    unicorn->anchorX = unicorn->anchorY = 0;
+    unicorn->x = 0;
+    unicorn->y = -0.2 * unicorn->height();
+
+    auto play = engine::newImageRect(hero_.get(), "Assets/Images/Landing/landing-play.png", 149.5 * gS, 149.5 * gS);
+    play->name = "landing-play";
+    play->anchorX = 0.5;
+    play->anchorY = 1;
+    play->x = 150 * gS;
+    play->y = 330 * gS;
+    baseScale_ = gS;
+    play->xScale = play->yScale = baseScale_;
+    play_ = play;
+    engine::addTouchListener(*play, [](engine::TouchEvent& e) {
+        if (e.phase != engine::TouchPhase::Ended) return true;
+        playEffect("button");
+        engine::SceneOptions o;
+        o.effect = engine::SceneEffect::SlideLeft;
+        o.time = kToMenuMs;
+        engine::rt().scenes().gotoScene(kMainMenu, o);
+        return true;
+    });
+    pulse();
+
+    hero_->x = (area.width - hero_->width()) * 0.5;
+    hero_->y = (area.height - hero_->height()) * 0.8;
+}
+
+// A pop, a swell and a settle: 2000 ms a round, for as long as the scene's tweens run.
+void LandingScene::pulse() {
+    playEffect("play-pop");
+    engine::TweenOptions o;
+    o.time = kPulseMs;
+    o.easing = engine::easing::outExpo;
+    o.set("xScale", baseScale_ * kPulseGrowth).set("yScale", baseScale_ * kPulseGrowth);
+    o.onComplete = [this] { pulseBack(); };
+    engine::rt().tweens().to(play_, std::move(o));
+}
+
+void LandingScene::pulseBack() {
+    engine::TweenOptions o;
+    o.time = kPulseMs;
+    o.easing = engine::easing::outExpo;
+    o.set("xScale", baseScale_).set("yScale", baseScale_);
+    o.onComplete = [this] { pulse(); };
+    engine::rt().tweens().to(play_, std::move(o));
+}
+
+void LandingScene::show(engine::SceneEvent&) { engine::rt().system().setActivityIndicator(false); }
+
+void LandingScene::hide(engine::SceneEvent& e) {
+    if (e.phase == engine::ScenePhase::Will) engine::rt().tweens().cancelAll();
 }
 
 void registerScene(engine::SceneManager& scenes) {

@@ -1,0 +1,84 @@
+#include "Scenes/scene-stand-in-game.hpp"
+
+#include "AppContext.hpp"
+#include "Classes/Ads.hpp"
+#include "Classes/Graphics/Text.hpp"
+#include "Classes/Util/Backbutton.hpp"
+#include "common/placeholder-scene.hpp"
+#include "engine/Runtime.hpp"
+#include "engine/Shapes.hpp"
+
+namespace Scenes::scene_stand_in_game {
+namespace {
+
+constexpr const char* kMainMenu = "Scenes.scene-main-menu";
+constexpr const char* kInterstitial = "transition-helper-ADS";
+constexpr const char* kReplay = "replay-helper";
+constexpr double kLeaveMs = 400;
+
+bool interstitialDue() {
+    return hasCtx() && ctx().ads && ctx().ads->hasInterstitial() && ctx().ads->canShowInterstitial();
+}
+
+void go(const std::string& scene, engine::SceneEffect effect, engine::Value params = {}) {
+    engine::SceneOptions o;
+    o.effect = effect;
+    o.time = kLeaveMs;
+    o.params = std::move(params);
+    engine::rt().scenes().gotoScene(scene, o);
+}
+
+// Stays on top of the back-key stack: every press leaves for home.
+void backHandler() {
+    leaveHome();
+    if (hasCtx() && ctx().backbutton) ctx().backbutton->push(&backHandler);
+}
+
+}  // namespace
+
+void leaveHome() {
+    if (interstitialDue())
+        go(kInterstitial, engine::SceneEffect::CrossFade, {{"next_scene", kMainMenu}});
+    else
+        go(kMainMenu, engine::SceneEffect::SlideRight);
+}
+
+void leaveReplay() {
+    const std::string current = engine::rt().scenes().currentName();
+    if (interstitialDue())
+        go(kInterstitial, engine::SceneEffect::CrossFade, {{"next_scene", current}});
+    else
+        go(kReplay, engine::SceneEffect::CrossFade);
+}
+
+void StandInGame::create(engine::SceneEvent&) {
+    const engine::ContentArea& area = engine::rt().content();
+    auto background = engine::newRect(view(), 0, 0, area.width, area.height);
+    background->setFillColor(engine::Color::rgb255(46, 125, 50));
+    Classes::Graphics::Text::Style style;
+    style.ax = 0.5;
+    style.width = area.width - 40;
+    style.align = engine::TextAlign::Center;
+    auto title = Classes::Graphics::Text::renderWithStyle(sceneName() + "\n(not built yet)", 30, style);
+    view()->insert(title);
+    title->x = area.width / 2;
+    title->y = area.height * 0.3;
+    common::addLink(*view(), "Home", area.height * 0.55, [] { leaveHome(); })->name = "stand-in-home";
+    common::addLink(*view(), "Replay", area.height * 0.55 + 64, [] { leaveReplay(); })->name = "stand-in-replay";
+}
+
+void StandInGame::show(engine::SceneEvent& e) {
+    if (e.phase != engine::ScenePhase::Will || !hasCtx()) return;
+    if (ctx().ads) ctx().ads->showAds();
+    if (ctx().backbutton) ctx().backbutton->push(&backHandler);
+}
+
+void StandInGame::hide(engine::SceneEvent& e) {
+    if (e.phase == engine::ScenePhase::Will) engine::rt().tweens().cancelAll();
+}
+
+void registerUnder(engine::SceneManager& scenes, const std::string& scene) {
+    scenes.registerScene(scene, [] { return std::make_unique<StandInGame>(); });
+}
+
+}  // namespace Scenes::scene_stand_in_game

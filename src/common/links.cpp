@@ -1,0 +1,33 @@
+#include "common/links.hpp"
+
+#include "engine/Log.hpp"
+#include "engine/Runtime.hpp"
+
+namespace common::links {
+namespace {
+
+bool reportFailure(bool opened, const std::string& what) {
+    if (!opened) engine::logLine("links: could not open " + what);
+    return opened;
+}
+
+}  // namespace
+
+std::string storePageLink(const std::string& package) { return kStorePageBase + package; }
+
+bool rateApp() {
+    const engine::Value options{{"package", kAppPackage}, {"link", storePageLink(kAppPackage)}};
+    return reportFailure(engine::rt().system().showPopup("rateApp", options), "the rate popup");
+}
+
+bool openStorePage(const std::string& package) {
+    if (package.empty()) return reportFailure(false, "a store page with no package");
+    return reportFailure(engine::rt().system().openURL(storePageLink(package)), "the store page of " + package);
+}
+
+bool openContactMail(const std::string& subject) {
+    const engine::Value options{{"to", engine::Value::array({kContactAddress})}, {"subject", subject}, {"body", ""}};
+    return reportFailure(engine::rt().system().showPopup("mail", options), "the mail popup");
+}
+
+}  // namespace common::links
