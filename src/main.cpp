@@ -17,6 +17,7 @@
 #include "Classes/Util/Backbutton.hpp"
 #include "Classes/utils.hpp"
 #include "Classes/GameConfig.hpp"
+#include "Scenes/Games/CandyCatch.hpp"
 #include "Scenes/scene-landing.hpp"
 #include "Scenes/scene-main-menu.hpp"
 #include "Scenes/scene-stand-in-game.hpp"
@@ -205,6 +206,7 @@ void registerAppScenes(engine::SceneManager& scenes) {
     transition_helper_ADS::registerScene(scenes);
     common::scene_parents::registerScene(scenes);
     common::scene_more_apps::registerScene(scenes);
+    Scenes::Games::CandyCatch::registerScene(scenes);
 }
 
 void registerStandInGames(engine::SceneManager& scenes) {

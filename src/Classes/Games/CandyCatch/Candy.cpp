@@ -1,0 +1,97 @@
+#include "Classes/Games/CandyCatch/Candy.hpp"
+
+#include <algorithm>
+
+#include "AppContext.hpp"
+#include "Assets/Images/Games/CandyCatch/CandyCatch.hpp"
+#include "Classes/Games/CandyCatch/SackPhysics.hpp"
+#include "Classes/Games/CartoonFX.hpp"
+#include "Classes/Sound/SoundControl.hpp"
+#include "engine/Easing.hpp"
+#include "engine/Physics.hpp"
+#include "engine/Runtime.hpp"
+#include "engine/Tween.hpp"
+
+namespace Classes::Games::CandyCatch {
+namespace {
+
+constexpr double kBodyScale = 0.75;  // the bodies are drawn at double resolution
+constexpr double kPuffScale = 0.01, kPuffMs = 250;
+
+}  // namespace
+
+const std::vector<CandyKind>& candyKinds() {
+    static const std::vector<CandyKind> kinds = {
+        {"candy1", {"e90c6f", "ffec52", "8d001e"}}, {"candy2", {"08a701", "f8e702", "006d00"}},
+        {"candy3", {"c00bcd", "4a0058", "fbc304"}}, {"candy4", {"fceb8f", "f9d296", "e4392a"}},
+        {"candy5", {"6e0079", "ed3df3", "a915b0"}}, {"candy6", {"d5005d", "f9d4e1", "e971a8"}},
+    };
+    return kinds;
+}
+
+std::shared_ptr<Candy> Candy::construct() {
+    return construct(static_cast<int>(engine::rt().random().range(1, static_cast<double>(candyKinds().size()))));
+}
+
+std::shared_ptr<Candy> Candy::construct(int kind) {
+    const auto& kinds = candyKinds();
+    const CandyKind& k = kinds[std::clamp(kind, 1, static_cast<int>(kinds.size())) - 1];
+    Assets::SheetDescriptor& sheet = Assets::Images::Games::CandyCatch::CandyCatch();
+    auto candy = std::make_shared<Candy>(sheet.imageSheet(), sheet.getFrameIndex(k.name).value_or(0));
+    engine::placeNew(candy, nullptr);
+    candy->kind_ = &k;
+    candy->anchorX = candy->anchorY = 0.5;
+    candy->xScale = candy->yScale = kScale;
+    candy->addBody();
+    std::weak_ptr<Candy> weak = candy;
+    engine::onCollision(*candy, [weak](engine::CollisionEvent& e) {
+        if (auto c = weak.lock()) c->onCollision(e.other);
+    });
+    return candy;
+}
+
+void Candy::addBody() {
+    engine::physics(engine::rt())
+        .addBody(*this, {.type = engine::BodyType::Dynamic,
+                         .fixtures = SackPhysics::physicsData(kBodyScale).get(kind_->name),
+                         .gravityScale = 3,
+                         .angularDamping = 500});
+}
+
+void Candy::placeAt(double px, double py) {
+    x = px, y = py;
+    addBody();
+}
+
+void Candy::onCollision(const std::shared_ptr<engine::DisplayObject>& other) {
+    if (hasFired || !other || other->cname != "floor") return;
+    if (hasCtx() && ctx().sound_controls) ctx().sound_controls->play_effect_single("floor");
+    startPuffTimer();
+    hasFired = true;
+}
+
+void Candy::startPuffTimer() {
+    engine::TweenOptions wait;
+    wait.time = kPuffDelayMs;
+    std::weak_ptr<Candy> weak = std::static_pointer_cast<Candy>(self());
+    wait.onComplete = [weak] {
+        if (auto c = weak.lock()) c->puff();
+    };
+    engine::rt().tweens().to(self(), wait);
+}
+
+void Candy::puff() {
+    if (isRemoved()) return;
+    if (engine::Group* into = parent()) into->insert(CartoonFX::emitSmallCirclesFromPoint(x, y, getColor()));
+    engine::TweenOptions shrink;
+    shrink.time = kPuffMs;
+    shrink.easing = engine::easing::outExpo;
+    shrink.set("xScale", kPuffScale).set("yScale", kPuffScale);
+    std::weak_ptr<Candy> weak = std::static_pointer_cast<Candy>(self());
+    shrink.onComplete = [weak] {
+        if (auto c = weak.lock()) c->removeSelf();
+    };
+    engine::rt().tweens().to(self(), shrink);
+}
+
+}  // namespace Classes::Games::CandyCatch

@@ -1,0 +1,173 @@
+#include "Classes/Games/CandyCatch/CandyCatch.hpp"
+
+#include "AppContext.hpp"
+#include "Classes/Games/CandyCatch/Candy.hpp"
+#include "Classes/Games/TutorialHand.hpp"
+#include "Classes/Sound/SoundControl.hpp"
+#include "Classes/Util/Overlay.hpp"
+#include "engine/Physics.hpp"
+#include "engine/Runtime.hpp"
+#include "engine/Tween.hpp"
+
+namespace Classes::Games::CandyCatch {
+namespace {
+
+constexpr const char* kSoundFolder = "Assets/Images/Games/CandyCatch/Sounds/";
+constexpr double kFloorHeight = 40, kWallWidth = 10;
+
+void play(const char* name) {
+    if (hasCtx() && ctx().sound_controls) ctx().sound_controls->play_effect(name);
+}
+
+// An invisible static rectangle, top-left at (x, y).
+std::shared_ptr<engine::Rect> scenery(engine::Group* into, double x, double y, double w, double h, double friction,
+                                      double bounce) {
+    auto r = engine::newRect(into, x, y, w, h);
+    r->anchorX = r->anchorY = 0;
+    r->isVisible = false;
+    engine::physics(engine::rt())
+        .addBody(*r, {.type = engine::BodyType::Static, .fixtures = {{.density = 1, .friction = friction, .bounce = bounce}}});
+    return r;
+}
+
+}  // namespace
+
+const std::vector<std::pair<std::string, std::string>>& candyCatchEffects() {
+    static const std::vector<std::pair<std::string, std::string>> effects = [] {
+        std::vector<std::pair<std::string, std::string>> list;
+        const std::pair<const char*, const char*> files[] = {
+            {"bite1", "bite1.mp3"}, {"bite2", "bite2.mp3"},   {"bite3", "bite3.mp3"},         {"bite4", "bite4.mp3"},
+            {"blade4", "blade4.mp3"}, {"floor", "floor.mp3"}, {"food-come", "food-come.mp3"}, {"hearts", "hearts.mp3"},
+            {"no", "no.mp3"},       {"yummy1", "yummy.mp3"},  {"yummy2", "yummy2.mp3"},       {"unicorn", "unicorn.mp3"}};
+        for (const auto& [name, file] : files) list.emplace_back(name, std::string(kSoundFolder) + file);
+        return list;
+    }();
+    return effects;
+}
+
+int CandyCatch::starsFor(int caught, int total) {
+    const double share = total > 0 ? static_cast<double>(caught) / total : 0;
+    if (share <= 0.33) return 1;
+    if (share <= 0.66) return 2;
+    return 3;
+}
+
+std::shared_ptr<CandyCatch> CandyCatch::construct(double sackY) {
+    if (hasCtx() && ctx().sound_controls) ctx().sound_controls->prepare_effect(candyCatchEffects());
+    auto game = std::make_shared<CandyCatch>();
+    engine::placeNew(game, nullptr);
+    const engine::ContentArea& area = engine::rt().content();
+
+    game->sack_ = Sack::construct(sackY);
+    game->insert(game->sack_);
+    game->buildScenery(area.width, area.height);
+    std::weak_ptr<CandyCatch> weak = game;
+    game->sack_->addEventListener(kSackAddedEvent, [weak](engine::Event&) {
+        if (auto g = weak.lock()) g->onSackAdded();
+        return true;
+    });
+
+    game->stars_ = Common::Stars::construct(std::to_string(kTotal));
+    game->insert(game->stars_);
+    game->stars_->x = area.width - game->stars_->width() - 10;
+    game->stars_->y = area.height - 1.5 * game->stars_->height();
+
+    game->addRope();
+    game->showTutorial();
+    return game;
+}
+
+void CandyCatch::buildScenery(double W, double H) {
+    floor_ = scenery(this, 0, H - kFloorHeight, W, kFloorHeight, 0.5, 0.5);
+    floor_->cname = "floor";
+    leftWall_ = scenery(this, -kWallWidth, 0, kWallWidth, H, 0, 1);
+    leftWall_->name = "lwall";
+    rightWall_ = scenery(this, W, 0, kWallWidth, H, 0, 1);
+    rightWall_->name = "rwall";
+}
+
+void CandyCatch::addRope() {
+    if (cleaned_) return;
+    ++ropesMade_;
+    play("food-come");
+    rope_ = Rope::construct();
+    std::weak_ptr<CandyCatch> weak = std::static_pointer_cast<CandyCatch>(self());
+    rope_->addEventListener(kCutEvent, [weak](engine::Event&) {
+        if (auto g = weak.lock()) g->onCut();
+        return true;
+    });
+    insert(rope_);
+    rope_->addCandy(Candy::construct());
+    rope_->animate();
+}
+
+void CandyCatch::onCut() {
+    // The falling candy passes in front of the sack's back and behind its front.
+    sack_->insert(1, rope_);
+    sack_->backToBack();
+    sack_->restartColide();
+    after(kRemoveRopeMs, [](CandyCatch& g) {
+        if (g.rope_) g.rope_->removeRope();
+        g.stars_->updateText(std::to_string(kTotal - g.ropesMade_));
+        if (g.ropesMade_ >= kTotal)
+            g.after(kUnicornMs, [](CandyCatch& g2) {
+                g2.sack_->unicorn();
+                g2.after(kEndMs, [](CandyCatch& g3) { g3.endGame(); });
+            });
+        else
+            g.restartStage();
+    });
+}
+
+void CandyCatch::restartStage() {
+    after(kNextRopeMs, [](CandyCatch& g) { g.addRope(); });
+}
+
+void CandyCatch::after(double ms, void (*then)(CandyCatch&)) {
+    engine::TweenOptions wait;
+    wait.time = ms;
+    wait.tag = kCandyTag;
+    std::weak_ptr<CandyCatch> weak = std::static_pointer_cast<CandyCatch>(self());
+    wait.onComplete = [weak, then] {
+        // A wait of a game that was cleaned (its scene has gone) does nothing.
+        if (auto g = weak.lock(); g && !g->cleaned_ && !g->isRemoved()) then(*g);
+    };
+    engine::rt().tweens().to(self(), wait);
+}
+
+void CandyCatch::onSackAdded() {
+    ++caught_;
+    stars_->showStar(static_cast<double>(caught_) / kTotal);
+    sack_->eat();
+}
+
+void CandyCatch::endGame() { sendCompletion(kGameEndEvent, starsFor(caught_)); }
+
+void CandyCatch::pause() {
+    if (paused_) return;
+    paused_ = true;
+    engine::rt().tweens().pauseTag(kCandyTag);
+    engine::physics(engine::rt()).pause();
+}
+
+void CandyCatch::resume() {
+    if (!paused_) return;
+    paused_ = false;
+    engine::rt().tweens().resumeTag(kCandyTag);
+    engine::physics(engine::rt()).start();
+}
+
+void CandyCatch::clean() {
+    if (rope_) rope_->removeRope();
+    cleaned_ = true;
+    Util::Overlay::markCleaned(*this);
+}
+
+void CandyCatch::showTutorial() {
+    if (!TutorialHand::decide(kTutorialKey)) return;
+    const engine::ContentArea& area = engine::rt().content();
+    auto hand = TutorialHand::make(this);
+    TutorialHand::swipe(hand, 0.2 * area.width, 0.25 * area.height, 0.7 * area.width);
+}
+
+}  // namespace Classes::Games::CandyCatch

@@ -1,0 +1,153 @@
+#include "Classes/Games/CandyCatch/Sack.hpp"
+
+#include <string>
+
+#include "AppContext.hpp"
+#include "Assets/Images/Games/CandyCatch/CandyCatch.hpp"
+#include "Classes/Games/CandyCatch/Candy.hpp"
+#include "Classes/Games/CandyCatch/SackPhysics.hpp"
+#include "Classes/Games/CartoonFX.hpp"
+#include "Classes/Sound/SoundControl.hpp"
+#include "Classes/utils.hpp"
+#include "engine/Easing.hpp"
+#include "engine/Physics.hpp"
+#include "engine/Runtime.hpp"
+#include "engine/Tween.hpp"
+
+namespace Classes::Games::CandyCatch {
+namespace {
+
+using Assets::Images::Games::CandyCatch::frameImage;
+
+constexpr double kFrontShownBelowBase = 0.85;  // of the front's shown height, above the base line
+constexpr double kBackAboveFront = 13;
+constexpr double kStripWidth = 115, kStripHeight = 10, kStripAboveFrontBottom = 20;
+constexpr double kHeartsOffset = 20;
+constexpr double kUnicornScale = 1.25, kUnicornRise = 0.6, kUnicornMs = 1000;
+
+void play(const std::string& name) {
+    if (hasCtx() && ctx().sound_controls) ctx().sound_controls->play_effect(name);
+}
+
+std::shared_ptr<engine::SheetImage> part(engine::Group* sack, const char* frame, double scale, double ax, double ay) {
+    auto image = frameImage(sack, frame);
+    image->xScale = image->yScale = scale;
+    image->anchorX = ax, image->anchorY = ay;
+    return image;
+}
+
+// A wait of `ms` on `obj` that changes nothing and carries no tag.
+void after(const std::shared_ptr<engine::DisplayObject>& obj, double ms, std::function<void()> then) {
+    engine::TweenOptions wait;
+    wait.time = ms;
+    wait.onComplete = std::move(then);
+    engine::rt().tweens().to(obj, wait);
+}
+
+}  // namespace
+
+std::shared_ptr<Sack> Sack::construct(double baseY) {
+    auto sack = std::make_shared<Sack>();
+    engine::placeNew(sack, nullptr);
+    const double c = engine::rt().content().declaredWidth / 2;
+
+    sack->shadow = part(sack.get(), "sack-shadow", kScale, 0.5, 0);
+    sack->shadow->x = c, sack->shadow->y = baseY;
+
+    sack->back = part(sack.get(), "sack-back", kScale, 0.5, 0);
+    sack->unicornImage = part(sack.get(), "Unicorn2", 1, 0.5, 1);
+    sack->unicornImage->x = c, sack->unicornImage->y = baseY;
+    sack->unicornImage->isVisible = false;
+
+    sack->front = part(sack.get(), "sack-front", kScale, 0.5, 0);
+    const double frontHeight = sack->front->height() * kScale;
+    sack->front->x = c;
+    sack->front->y = baseY - kFrontShownBelowBase * frontHeight;
+    sack->back->x = c;
+    sack->back->y = sack->front->y - kBackAboveFront;
+    sack->restScale_ = sack->front->xScale;
+
+    sack->strip = engine::newRect(sack.get(), c - kStripWidth / 2,
+                                  sack->front->y + frontHeight - kStripAboveFrontBottom, kStripWidth, kStripHeight);
+    sack->strip->anchorX = sack->strip->anchorY = 0;
+    sack->strip->setAlpha(0);
+
+    engine::Physics& world = engine::physics(engine::rt());
+    world.addBody(*sack->front, {.type = engine::BodyType::Static,
+                                 .fixtures = SackPhysics::physicsData(0.75).get("sack-front")});
+    world.addBody(*sack->strip, {.type = engine::BodyType::Static, .fixtures = {{.bounce = 0}}});
+    std::weak_ptr<Sack> weak = sack;
+    engine::onCollision(*sack->strip, [weak](engine::CollisionEvent& e) {
+        if (auto s = weak.lock()) s->onStripCollision(e);
+    });
+    return sack;
+}
+
+void Sack::onStripCollision(engine::CollisionEvent& e) {
+    if (closed_ || e.phase != engine::CollisionPhase::Ended) return;
+    auto candy = std::dynamic_pointer_cast<Candy>(e.other);
+    if (!candy) return;
+    closed_ = true;
+    dispatchEvent(kSackAddedEvent);
+
+    auto self = std::static_pointer_cast<Sack>(this->self());
+    std::weak_ptr<Sack> weak = self;
+    const std::vector<std::string> colours = candy->getColor();  // as they are at the catch
+    after(self, kHeartsDelayMs, [weak, colours] {
+        auto s = weak.lock();
+        if (!s) return;
+        s->insert(CartoonFX::emitSmallHeartsFromPoint(s->back->x - kHeartsOffset, s->back->y + kHeartsOffset, colours));
+    });
+    std::weak_ptr<Candy> caught = candy;
+    after(self, kRemoveCaughtMs, [caught] {
+        if (auto c = caught.lock()) c->removeSelf();
+    });
+}
+
+void Sack::restartColide() { closed_ = false; }
+
+void Sack::backToBack() {
+    if (back) back->toBack();
+}
+
+void Sack::eat() { bite(1); }
+
+void Sack::bite(int step) {
+    if (step > 4) {
+        play(engine::rt().random().range(1, 2) == 1 ? "yummy1" : "yummy2");
+        return;
+    }
+    play("bite" + std::to_string(step));
+    const double widen = (step % 2 == 1 ? 1.05 : 0.95) * restScale_;
+    const auto tween = [](const std::shared_ptr<engine::SheetImage>& image, double xScale, std::function<void()> done) {
+        engine::TweenOptions o;
+        o.time = kBiteMs;
+        o.easing = engine::easing::outSine;
+        o.set("xScale", xScale);
+        o.onComplete = std::move(done);
+        engine::rt().tweens().to(image, o);
+    };
+    tween(shadow, 1.01 * restScale_, nullptr);
+    tween(front, widen, nullptr);
+    std::weak_ptr<Sack> weak = std::static_pointer_cast<Sack>(self());
+    tween(back, widen, [weak, step] {
+        if (auto s = weak.lock()) s->bite(step + 1);
+    });
+}
+
+void Sack::unicorn() {
+    if (!unicornImage) return;
+    unicornImage->isVisible = true;
+    play("unicorn");
+    engine::TweenOptions rise;
+    rise.time = kUnicornMs;
+    rise.easing = engine::easing::outQuart;
+    rise.set("xScale", kUnicornScale).set("yScale", kUnicornScale).set("y", unicornImage->y - kUnicornRise * unicornImage->height());
+    std::weak_ptr<engine::SheetImage> weak = unicornImage;
+    rise.onComplete = [weak] {
+        if (auto u = weak.lock()) Classes::utils::moveUpDown(u);
+    };
+    engine::rt().tweens().to(unicornImage, rise);
+}
+
+}  // namespace Classes::Games::CandyCatch
