@@ -1,0 +1,255 @@
+#include "art/Symbols.hpp"
+
+#include <cmath>
+
+#include "art/Paint.hpp"
+
+namespace assetgen {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Unit-square helpers: (fx, fy) in 0..1 of the symbol's square.
+struct Square {
+    Box b;
+    double X(double f) const { return b.x + b.w * f; }
+    double Y(double f) const { return b.y + b.h * f; }
+    double S(double f) const { return b.w * f; }
+    Box sub(double fx, double fy, double fw, double fh) const { return b.sub(fx, fy, fw, fh); }
+};
+
+Path arrowRight(Square q) {
+    return [q](cairo_t* cr) {
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, q.X(0.14), q.Y(0.39));
+        cairo_line_to(cr, q.X(0.50), q.Y(0.39));
+        cairo_line_to(cr, q.X(0.50), q.Y(0.18));
+        cairo_line_to(cr, q.X(0.88), q.Y(0.50));
+        cairo_line_to(cr, q.X(0.50), q.Y(0.82));
+        cairo_line_to(cr, q.X(0.50), q.Y(0.61));
+        cairo_line_to(cr, q.X(0.14), q.Y(0.61));
+        cairo_close_path(cr);
+    };
+}
+
+Path chevronRight(Square q) {
+    return [q](cairo_t* cr) {
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, q.X(0.30), q.Y(0.16));
+        cairo_line_to(cr, q.X(0.46), q.Y(0.16));
+        cairo_line_to(cr, q.X(0.80), q.Y(0.50));
+        cairo_line_to(cr, q.X(0.46), q.Y(0.84));
+        cairo_line_to(cr, q.X(0.30), q.Y(0.84));
+        cairo_line_to(cr, q.X(0.30), q.Y(0.78));
+        cairo_line_to(cr, q.X(0.58), q.Y(0.50));
+        cairo_line_to(cr, q.X(0.30), q.Y(0.22));
+        cairo_close_path(cr);
+    };
+}
+
+// A path drawn in a turned frame (quarter turns about the square's centre, or mirrored).
+Path turned(Square q, Path p, double degrees, bool mirror = false) {
+    return [=](cairo_t* cr) {
+        cairo_save(cr);
+        cairo_translate(cr, q.X(0.5), q.Y(0.5));
+        cairo_rotate(cr, degrees * kPi / 180);
+        if (mirror) cairo_scale(cr, -1, 1);
+        cairo_translate(cr, -q.X(0.5), -q.Y(0.5));
+        p(cr);
+        cairo_restore(cr);
+    };
+}
+
+Path home(Square q) {
+    return [q](cairo_t* cr) {
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, q.X(0.50), q.Y(0.13));
+        cairo_line_to(cr, q.X(0.90), q.Y(0.50));
+        cairo_line_to(cr, q.X(0.77), q.Y(0.50));
+        cairo_line_to(cr, q.X(0.77), q.Y(0.86));
+        cairo_line_to(cr, q.X(0.58), q.Y(0.86));
+        cairo_line_to(cr, q.X(0.58), q.Y(0.64));
+        cairo_line_to(cr, q.X(0.42), q.Y(0.64));
+        cairo_line_to(cr, q.X(0.42), q.Y(0.86));
+        cairo_line_to(cr, q.X(0.23), q.Y(0.86));
+        cairo_line_to(cr, q.X(0.23), q.Y(0.50));
+        cairo_line_to(cr, q.X(0.10), q.Y(0.50));
+        cairo_close_path(cr);
+    };
+}
+
+Path replay(Square q) {
+    return [q](cairo_t* cr) {
+        double cx = q.X(0.5), cy = q.Y(0.53), ro = q.S(0.34), ri = q.S(0.19);
+        double a0 = -kPi * 0.42, a1 = kPi * 1.25;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, ro, a0, a1);
+        cairo_arc_negative(cr, cx, cy, ri, a1, a0);
+        cairo_close_path(cr);
+        // the arrow head at the open end, pointing on round the turn (counter-clockwise)
+        double mid = (ro + ri) / 2, half = q.S(0.2), len = q.S(0.24);
+        double nx = std::cos(a0), ny = std::sin(a0);
+        double hx = cx + mid * nx, hy = cy + mid * ny;
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, hx + nx * half, hy + ny * half);
+        cairo_line_to(cr, hx + ny * len, hy - nx * len);
+        cairo_line_to(cr, hx - nx * half, hy - ny * half);
+        cairo_close_path(cr);
+    };
+}
+
+Path pause(Square q) {
+    return both(roundedRect(q.sub(0.24, 0.2, 0.19, 0.6), q.S(0.06)), roundedRect(q.sub(0.57, 0.2, 0.19, 0.6), q.S(0.06)));
+}
+
+Path play(Square q) {
+    return [q](cairo_t* cr) {
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, q.X(0.32), q.Y(0.18));
+        cairo_line_to(cr, q.X(0.84), q.Y(0.50));
+        cairo_line_to(cr, q.X(0.32), q.Y(0.82));
+        cairo_close_path(cr);
+    };
+}
+
+Path info(Square q) {
+    return both(circle(q.X(0.5), q.Y(0.24), q.S(0.1)), roundedRect(q.sub(0.4, 0.41, 0.2, 0.43), q.S(0.06)));
+}
+
+Path note(Square q) {
+    return [q](cairo_t* cr) {
+        ellipse(q.sub(0.18, 0.62, 0.26, 0.2))(cr);
+        ellipse(q.sub(0.56, 0.54, 0.26, 0.2))(cr);
+        cairo_rectangle(cr, q.X(0.36), q.Y(0.22), q.S(0.08), q.S(0.5));
+        cairo_rectangle(cr, q.X(0.74), q.Y(0.14), q.S(0.08), q.S(0.5));
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, q.X(0.36), q.Y(0.22));
+        cairo_line_to(cr, q.X(0.82), q.Y(0.12));
+        cairo_line_to(cr, q.X(0.82), q.Y(0.26));
+        cairo_line_to(cr, q.X(0.36), q.Y(0.36));
+        cairo_close_path(cr);
+    };
+}
+
+Path like(Square q) {
+    return [q](cairo_t* cr) {
+        roundedRect(q.sub(0.32, 0.42, 0.48, 0.42), q.S(0.1))(cr);   // the fist
+        roundedRect(q.sub(0.14, 0.44, 0.14, 0.40), q.S(0.04))(cr);  // the cuff
+        cairo_new_sub_path(cr);                                      // the thumb
+        cairo_move_to(cr, q.X(0.34), q.Y(0.46));
+        cairo_line_to(cr, q.X(0.44), q.Y(0.16));
+        cairo_curve_to(cr, q.X(0.50), q.Y(0.08), q.X(0.62), q.Y(0.14), q.X(0.58), q.Y(0.26));
+        cairo_line_to(cr, q.X(0.54), q.Y(0.44));
+        cairo_close_path(cr);
+    };
+}
+
+Path apps(Square q) {
+    Path p = roundedRect(q.sub(0.16, 0.16, 0.3, 0.3), q.S(0.08));
+    p = both(p, roundedRect(q.sub(0.54, 0.16, 0.3, 0.3), q.S(0.08)));
+    p = both(p, roundedRect(q.sub(0.16, 0.54, 0.3, 0.3), q.S(0.08)));
+    return both(p, roundedRect(q.sub(0.54, 0.54, 0.3, 0.3), q.S(0.08)));
+}
+
+Path menu(Square q) {
+    Path p = roundedRect(q.sub(0.18, 0.22, 0.64, 0.14), q.S(0.07));
+    p = both(p, roundedRect(q.sub(0.18, 0.43, 0.64, 0.14), q.S(0.07)));
+    return both(p, roundedRect(q.sub(0.18, 0.64, 0.64, 0.14), q.S(0.07)));
+}
+
+// A hop: a curved arrow over one (or two) arcs.
+Path hops(Square q, int count) {
+    return [q, count](cairo_t* cr) {
+        double w = 0.72 / count;
+        for (int i = 0; i < count; ++i) {
+            double x0 = 0.14 + i * w, x1 = x0 + w, cx = (x0 + x1) / 2;
+            double r = q.S(w / 2), t = q.S(0.09);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, q.X(cx), q.Y(0.68), r + t / 2, kPi, 2 * kPi * 0.96);
+            cairo_arc_negative(cr, q.X(cx), q.Y(0.68), r - t / 2, 2 * kPi * 0.96, kPi);
+            cairo_close_path(cr);
+            if (i == count - 1) {
+                cairo_new_sub_path(cr);
+                cairo_move_to(cr, q.X(x1) - q.S(0.13), q.Y(0.6));
+                cairo_line_to(cr, q.X(x1) + q.S(0.13), q.Y(0.6));
+                cairo_line_to(cr, q.X(x1), q.Y(0.84));
+                cairo_close_path(cr);
+            }
+        }
+        // footprints under the start
+        ellipse(q.sub(0.08, 0.74, 0.14, 0.12))(cr);
+    };
+}
+
+}  // namespace
+
+void drawSymbol(cairo_t* cr, Symbol symbol, Box box, const Color& color, const Color& line) {
+    Square q{box.square()};
+    Look look = Look(color).flat().lineColor(line).width(std::max(0.6, q.b.w * 0.045));
+    switch (symbol) {
+        case Symbol::None: return;
+        case Symbol::Play: paint(cr, play(q), look); return;
+        case Symbol::Pause: paint(cr, pause(q), look); return;
+        case Symbol::Home: paint(cr, home(q), look); return;
+        case Symbol::Replay: paint(cr, replay(q), look); return;
+        case Symbol::Info: paint(cr, info(q), look); return;
+        case Symbol::ArrowRight: paint(cr, arrowRight(q), look); return;
+        case Symbol::ArrowLeft: paint(cr, turned(q, arrowRight(q), 0, true), look); return;
+        case Symbol::ArrowUp: paint(cr, turned(q, arrowRight(q), -90), look); return;
+        case Symbol::ArrowDown: paint(cr, turned(q, arrowRight(q), 90), look); return;
+        case Symbol::ChevronRight: paint(cr, chevronRight(q), look); return;
+        case Symbol::ChevronLeft: paint(cr, turned(q, chevronRight(q), 0, true), look); return;
+        case Symbol::Star: paint(cr, star(q.X(0.5), q.Y(0.53), q.S(0.42), q.S(0.2)), look); return;
+        case Symbol::Heart: paint(cr, heart(q.sub(0.14, 0.2, 0.72, 0.64)), look); return;
+        case Symbol::MusicOn: paint(cr, note(q), look); return;
+        case Symbol::MusicOff:
+            paint(cr, note(q), look);
+            paint(cr, turned(q, roundedRect(q.sub(0.06, 0.44, 0.88, 0.12), q.S(0.06)), 45), look);
+            return;
+        case Symbol::Like: paint(cr, like(q), look); return;
+        case Symbol::Apps: paint(cr, apps(q), look); return;
+        case Symbol::Menu: paint(cr, menu(q), look); return;
+        case Symbol::Globe: {
+            paint(cr, circle(q.X(0.5), q.Y(0.5), q.S(0.36)), look);
+            Color c = line.alpha(0.8);
+            double w = q.S(0.05);
+            stroke(cr, ellipse(q.sub(0.34, 0.14, 0.32, 0.72)), c, w);
+            stroke(cr, [&](cairo_t* c2) {
+                cairo_move_to(c2, q.X(0.14), q.Y(0.5));
+                cairo_line_to(c2, q.X(0.86), q.Y(0.5));
+                cairo_move_to(c2, q.X(0.5), q.Y(0.14));
+                cairo_line_to(c2, q.X(0.5), q.Y(0.86));
+            }, c, w);
+            return;
+        }
+        case Symbol::OneJump: paint(cr, hops(q, 1), look); return;
+        case Symbol::TwoJumps: paint(cr, hops(q, 2), look); return;
+    }
+}
+
+Symbol symbolFromName(const std::string& name) {
+    auto has = [&](const char* w) { return name.find(w) != std::string::npos; };
+    if (has("music-off")) return Symbol::MusicOff;
+    if (has("music")) return Symbol::MusicOn;
+    if (has("two-jump")) return Symbol::TwoJumps;
+    if (has("jump")) return Symbol::OneJump;
+    if (has("pause")) return Symbol::Pause;
+    if (has("replay") || has("restart")) return Symbol::Replay;
+    if (has("home") || has("tomenu")) return Symbol::Home;
+    if (has("play") || has("resume")) return Symbol::Play;
+    if (has("info")) return Symbol::Info;
+    if (has("more") || has("apps")) return Symbol::Apps;
+    if (has("like")) return Symbol::Like;
+    if (has("rate") || has("star")) return Symbol::Star;
+    if (has("heart") || has("love")) return Symbol::Heart;
+    if (has("language")) return Symbol::Globe;
+    if (has("menu")) return Symbol::Menu;
+    if (has("up")) return Symbol::ArrowUp;
+    if (has("down")) return Symbol::ArrowDown;
+    if (has("left") || has("prev") || has("back")) return Symbol::ArrowLeft;
+    if (has("right") || has("next")) return Symbol::ArrowRight;
+    return Symbol::None;
+}
+
+}  // namespace assetgen
