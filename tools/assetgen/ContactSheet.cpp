@@ -13,7 +13,7 @@ namespace assetgen {
 
 namespace {
 
-constexpr double kPad = 14, kLabel = 30, kPageWidth = 1800;
+constexpr double kPad = 14, kLabel = 30, kPageWidth = 1500, kPageHeight = 1500;
 
 struct Cell {
     double w = 0, h = 0;  // art area in pixels
@@ -41,52 +41,86 @@ void checkerboard(cairo_t* cr, double x, double y, double w, double h) {
     cairo_restore(cr);
 }
 
-// Lays the cells out in rows and draws them with their labels under them.
-Surface layOut(const std::vector<Cell>& cells, const std::string& title) {
+// Lays the cells out in rows, and the rows on pages no taller than kPageHeight (a cell
+// taller than that gets a page of its own), each cell with its label under it.
+std::vector<Surface> layOut(const std::vector<Cell>& cells, const std::string& title) {
     struct Placed {
+        size_t cell;
         double x, y;
     };
-    std::vector<Placed> at;
-    double x = kPad, y = kPad + 40, rowH = 0, width = 0;
-    for (const auto& c : cells) {
+    struct Page {
+        std::vector<Placed> cells;
+        double width = 400, height = 0;
+    };
+    std::vector<Page> pages(1);
+    const double top = kPad + 40;
+    double x = kPad, y = top, rowH = 0;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const Cell& c = cells[i];
         double cw = std::max(c.w, 120.0);
         if (x + cw + kPad > kPageWidth && x > kPad) {
             x = kPad;
             y += rowH + kLabel + kPad;
             rowH = 0;
         }
-        at.push_back({x, y});
+        if (y > top && y + c.h + kLabel > kPageHeight) {
+            pages.emplace_back();
+            x = kPad;
+            y = top;
+            rowH = 0;
+        }
+        pages.back().cells.push_back({i, x, y});
         x += cw + kPad;
         rowH = std::max(rowH, c.h);
-        width = std::max(width, x);
+        pages.back().width = std::max(pages.back().width, x);
+        pages.back().height = std::max(pages.back().height, y + rowH + kLabel + kPad);
     }
-    double height = y + rowH + kLabel + kPad;
-    Surface s = newSurface(static_cast<int>(std::max(width, 400.0)), static_cast<int>(height));
-    cairo_t* cr = cairo_create(s.get());
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    setFont(cr, Font::Plain, 22);
-    cairo_set_source_rgb(cr, 0.2, 0.15, 0.3);
-    cairo_move_to(cr, kPad, kPad + 22);
-    cairo_show_text(cr, title.c_str());
-    for (size_t i = 0; i < cells.size(); ++i) {
-        const Cell& c = cells[i];
-        checkerboard(cr, at[i].x, at[i].y, c.w, c.h);
-        c.draw(cr, at[i].x, at[i].y);
-        cairo_set_source_rgba(cr, 0.9, 0.2, 0.4, 0.8);
-        cairo_set_line_width(cr, 1);
-        double dash = 3;
-        cairo_set_dash(cr, &dash, 1, 0);
-        cairo_rectangle(cr, at[i].x - 0.5, at[i].y - 0.5, c.w + 1, c.h + 1);
-        cairo_stroke(cr);
-        cairo_set_dash(cr, nullptr, 0, 0);
-        setFont(cr, Font::Plain, 13);
-        cairo_set_source_rgb(cr, 0.15, 0.1, 0.25);
-        cairo_move_to(cr, at[i].x, at[i].y + c.h + 17);
-        cairo_show_text(cr, c.label.c_str());
+    std::vector<Surface> out;
+    for (size_t n = 0; n < pages.size(); ++n) {
+        const Page& page = pages[n];
+        Surface s = newSurface(static_cast<int>(page.width), static_cast<int>(std::max(page.height, 80.0)));
+        cairo_t* cr = cairo_create(s.get());
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        setFont(cr, Font::Plain, 22);
+        cairo_set_source_rgb(cr, 0.2, 0.15, 0.3);
+        cairo_move_to(cr, kPad, kPad + 22);
+        std::string heading = title;
+        if (pages.size() > 1) heading += "  page " + std::to_string(n + 1) + "/" + std::to_string(pages.size());
+        cairo_show_text(cr, heading.c_str());
+        for (const Placed& at : page.cells) {
+            const Cell& c = cells[at.cell];
+            checkerboard(cr, at.x, at.y, c.w, c.h);
+            c.draw(cr, at.x, at.y);
+            cairo_set_source_rgba(cr, 0.9, 0.2, 0.4, 0.8);
+            cairo_set_line_width(cr, 1);
+            double dash = 3;
+            cairo_set_dash(cr, &dash, 1, 0);
+            cairo_rectangle(cr, at.x - 0.5, at.y - 0.5, c.w + 1, c.h + 1);
+            cairo_stroke(cr);
+            cairo_set_dash(cr, nullptr, 0, 0);
+            setFont(cr, Font::Plain, 13);
+            cairo_set_source_rgb(cr, 0.15, 0.1, 0.25);
+            cairo_move_to(cr, at.x, at.y + c.h + 17);
+            cairo_show_text(cr, c.label.c_str());
+        }
+        cairo_destroy(cr);
+        out.push_back(std::move(s));
     }
-    cairo_destroy(cr);
-    return s;
+    return out;
+}
+
+// name.png, name-2.png, ...
+void writePages(const std::vector<Surface>& pages, const fs::path& dir, const std::string& name) {
+    for (size_t i = 0; i < pages.size(); ++i) {
+        std::string file = name;
+        if (i) {
+            file += '-';
+            file += std::to_string(i + 1);
+        }
+        file += ".png";
+        writePng(pages[i].get(), dir / file);
+    }
 }
 
 void sheetPage(const SheetManifest& sheet, const fs::path& out, const fs::path& dir) {
@@ -119,9 +153,9 @@ void sheetPage(const SheetManifest& sheet, const fs::path& out, const fs::path& 
         cells.push_back(std::move(c));
     }
     std::string name = fs::path(sheet.module).filename().string();
-    Surface page = layOut(cells, sheet.module + "  (" + std::to_string(sheet.content.w) + "x" +
-                                     std::to_string(sheet.content.h) + ", drawn from the -hd picture)");
-    writePng(page.get(), dir / (name + ".png"));
+    writePages(layOut(cells, sheet.module + "  (" + std::to_string(sheet.content.w) + "x" + std::to_string(sheet.content.h) +
+                                 ", drawn from the -hd picture)"),
+               dir, name);
 }
 
 void picturePage(const AssetSet& set, const fs::path& out, const fs::path& dir) {
@@ -145,8 +179,7 @@ void picturePage(const AssetSet& set, const fs::path& out, const fs::path& dir) 
         cells.push_back(std::move(c));
     }
     if (cells.empty()) return;
-    Surface page = layOut(cells, "single pictures (base size)");
-    writePng(page.get(), dir / "pictures.png");
+    writePages(layOut(cells, "single pictures (base size)"), dir, "pictures");
 }
 
 }  // namespace

@@ -48,6 +48,26 @@ struct Box {
     static Box around(double cx, double cy, double w, double h) { return {cx - w / 2, cy - h / 2, w, h}; }
 };
 
+// A drawing's own coordinates: a design space of w x h (say 100 x 100) fitted, centred and
+// uniformly scaled into a box, optionally mirrored left to right. Characters are drawn once
+// in their design space and then placed anywhere at any size.
+struct Space {
+    Space(Box target, double w, double h, bool mirror = false)
+        : box(target.fit(w, h)), k(box.w / w), designW(w), mirrored(mirror) {}
+
+    double X(double x) const { return mirrored ? box.x + (designW - x) * k : box.x + x * k; }
+    double Y(double y) const { return box.y + y * k; }
+    double S(double v) const { return v * k; }
+    // A box given in design units (mirrored as a whole when the space is).
+    Box at(double x, double y, double w, double h) const {
+        return {mirrored ? X(x + w) : X(x), Y(y), S(w), S(h)};
+    }
+    Box box;
+    double k;
+    double designW;
+    bool mirrored;
+};
+
 // A small, fast generator with a fixed algorithm (splitmix64), so pictures do not change
 // with the standard library.
 class Random {

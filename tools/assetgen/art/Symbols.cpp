@@ -81,20 +81,20 @@ Path home(Square q) {
 
 Path replay(Square q) {
     return [q](cairo_t* cr) {
-        double cx = q.X(0.5), cy = q.Y(0.53), ro = q.S(0.34), ri = q.S(0.19);
-        double a0 = -kPi * 0.42, a1 = kPi * 1.25;
+        // a thick ring open at the top left, turning clockwise, the head at its open end
+        double cx = q.X(0.5), cy = q.Y(0.55), mid = q.S(0.25), half = q.S(0.075);
+        double a0 = -kPi / 3, a1 = kPi * 200 / 180;
         cairo_new_sub_path(cr);
-        cairo_arc(cr, cx, cy, ro, a0, a1);
-        cairo_arc_negative(cr, cx, cy, ri, a1, a0);
+        cairo_arc(cr, cx, cy, mid + half, a0, a1);
+        cairo_arc_negative(cr, cx, cy, mid - half, a1, a0);
         cairo_close_path(cr);
-        // the arrow head at the open end, pointing on round the turn (counter-clockwise)
-        double mid = (ro + ri) / 2, half = q.S(0.2), len = q.S(0.24);
-        double nx = std::cos(a0), ny = std::sin(a0);
-        double hx = cx + mid * nx, hy = cy + mid * ny;
+        double nx = std::cos(a1), ny = std::sin(a1);  // outward at the open end
+        double tx = -ny, ty = nx;                    // clockwise along the ring
+        double hx = cx + mid * nx, hy = cy + mid * ny, wide = q.S(0.17), len = q.S(0.2);
         cairo_new_sub_path(cr);
-        cairo_move_to(cr, hx + nx * half, hy + ny * half);
-        cairo_line_to(cr, hx + ny * len, hy - nx * len);
-        cairo_line_to(cr, hx - nx * half, hy - ny * half);
+        cairo_move_to(cr, hx + nx * wide - tx * q.S(0.02), hy + ny * wide - ty * q.S(0.02));
+        cairo_line_to(cr, hx + tx * len, hy + ty * len);
+        cairo_line_to(cr, hx - nx * wide - tx * q.S(0.02), hy - ny * wide - ty * q.S(0.02));
         cairo_close_path(cr);
     };
 }
@@ -158,27 +158,27 @@ Path menu(Square q) {
     return both(p, roundedRect(q.sub(0.18, 0.64, 0.64, 0.14), q.S(0.07)));
 }
 
-// A hop: a curved arrow over one (or two) arcs.
-Path hops(Square q, int count) {
-    return [q, count](cairo_t* cr) {
-        double w = 0.72 / count;
+// A hop: a curved arrow over one (or two) arcs, as wide as the box allows (up to 2:1).
+Path hops(Box box, int count) {
+    return [box, count](cairo_t* cr) {
+        Box b = box.fit(count == 1 ? 1.5 : 2.0, 1);
+        double t = b.h * 0.13, span = (b.w - t * 2) / count, r = span / 2, base = b.y + b.h * 0.82;
         for (int i = 0; i < count; ++i) {
-            double x0 = 0.14 + i * w, x1 = x0 + w, cx = (x0 + x1) / 2;
-            double r = q.S(w / 2), t = q.S(0.09);
+            double cx = b.x + t + span * (i + 0.5);
+            double rr = std::min(r, b.h * 0.62);
             cairo_new_sub_path(cr);
-            cairo_arc(cr, q.X(cx), q.Y(0.68), r + t / 2, kPi, 2 * kPi * 0.96);
-            cairo_arc_negative(cr, q.X(cx), q.Y(0.68), r - t / 2, 2 * kPi * 0.96, kPi);
+            cairo_arc(cr, cx, base, rr + t / 2, kPi, 2 * kPi * 0.97);
+            cairo_arc_negative(cr, cx, base, rr - t / 2, 2 * kPi * 0.97, kPi);
             cairo_close_path(cr);
             if (i == count - 1) {
+                double ex = cx + rr;
                 cairo_new_sub_path(cr);
-                cairo_move_to(cr, q.X(x1) - q.S(0.13), q.Y(0.6));
-                cairo_line_to(cr, q.X(x1) + q.S(0.13), q.Y(0.6));
-                cairo_line_to(cr, q.X(x1), q.Y(0.84));
+                cairo_move_to(cr, ex - t * 1.5, base - t * 0.6);
+                cairo_line_to(cr, ex + t * 1.5, base - t * 0.6);
+                cairo_line_to(cr, ex, base + t * 1.3);
                 cairo_close_path(cr);
             }
         }
-        // footprints under the start
-        ellipse(q.sub(0.08, 0.74, 0.14, 0.12))(cr);
     };
 }
 
@@ -223,8 +223,8 @@ void drawSymbol(cairo_t* cr, Symbol symbol, Box box, const Color& color, const C
             }, c, w);
             return;
         }
-        case Symbol::OneJump: paint(cr, hops(q, 1), look); return;
-        case Symbol::TwoJumps: paint(cr, hops(q, 2), look); return;
+        case Symbol::OneJump: paint(cr, hops(box, 1), look); return;
+        case Symbol::TwoJumps: paint(cr, hops(box, 2), look); return;
     }
 }
 

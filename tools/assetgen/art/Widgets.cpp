@@ -22,7 +22,7 @@ void roundButton(cairo_t* cr, Box box, const Color& color, Symbol symbol) {
     double r = disc.w / 2;
     paint(cr, circle(disc.cx(), disc.cy(), r), color);
     rim(cr, circle(disc.cx(), disc.cy(), r * 0.84), std::max(0.6, r * 0.07));
-    drawSymbol(cr, symbol, Box::around(disc.cx(), disc.cy(), r * 1.08, r * 1.08), palette::white, color.darker(0.45));
+    drawSymbol(cr, symbol, Box::around(disc.cx(), disc.cy(), r * 1.2, r * 1.2), palette::white, color.darker(0.45));
 }
 
 void plateButton(cairo_t* cr, Box box, const Color& color, Symbol symbol, double radius, const std::string& text) {
@@ -57,7 +57,8 @@ void dialogPanel(cairo_t* cr, Box box, const Color& frame, const Color& body, do
     paint(cr, roundedRect(outer, r), frame);
     double t = std::max(4.0, outer.minSide() * 0.045);
     Box in = outer.inset(t);
-    paint(cr, roundedRect(in, r - t * 0.6), Look(body).noShadow().noGloss().width(std::max(1.0, t * 0.35)));
+    paint(cr, roundedRect(in, r - t * 0.6),
+          Look(body).noShadow().noGloss().width(std::max(1.0, t * 0.35)).lineColor(frame.darker(0.35)));
     {
         // soft polka dots on the body, and the title band
         Saved keep(cr);
