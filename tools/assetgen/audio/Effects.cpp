@@ -18,7 +18,7 @@ Audio finish(Audio a, double peak, double fadeOut) {
     for (float v : a.samples)
         if (!std::isfinite(v)) throw std::runtime_error("the sound went unstable (a sample is not finite)");
     normalize(a, peak);
-    fadeEdges(a, 0.002, fadeOut);
+    if (fadeOut > 0) fadeEdges(a, 0.002, fadeOut);
     return a;
 }
 

@@ -11,7 +11,8 @@
 
 namespace assetgen::sfx {
 
-// Normalises to `peak` and fades both ends so that nothing clicks.
+// Normalises to `peak` and fades both ends so that nothing clicks; a `fadeOut` of 0 leaves
+// both ends alone (loops, whose ends meet).
 Audio finish(Audio a, double peak = 0.8, double fadeOut = 0.02);
 // The sound cut to `seconds`, its last `overlap` seconds before the cut crossfaded onto its
 // start: played over and over it has no seam. The source must be seconds + overlap long.
