@@ -267,9 +267,10 @@ void posedUnicorn(cairo_t* cr, Box box, const Pose& pose, bool left, const PonyC
 
 void splat(cairo_t* cr, Box box, Random& r, const Color& color, bool outlined) {
     Box core = box.sub(0.22, 0.22, 0.56, 0.56);
-    Path p = ellipse(core);
+    // the parts overlap with either turning, so each is outlined and filled on its own
+    // (outlines first, fills over them) rather than joined into one path
+    std::vector<Path> parts{ellipse(core)};
     int arms = 7 + r.range(0, 3);
-    std::vector<std::pair<double, double>> drops;
     for (int i = 0; i < arms; ++i) {
         double a = i * 2 * kPi / arms + r.uniform(-0.25, 0.25);
         double reach = r.uniform(0.28, 0.4), rr = box.minSide() * r.uniform(0.07, 0.12);
@@ -277,27 +278,20 @@ void splat(cairo_t* cr, Box box, Random& r, const Color& color, bool outlined) {
         // an arm: a tapering bridge from the core out to a round end
         double bx = box.cx() + std::cos(a) * box.w * 0.2, by = box.cy() + std::sin(a) * box.h * 0.2;
         double nx = -std::sin(a), ny = std::cos(a);
-        p = both(p, [=](cairo_t* k) {
-            cairo_new_sub_path(k);
-            cairo_move_to(k, bx + nx * rr * 1.6, by + ny * rr * 1.6);
-            cairo_line_to(k, x + nx * rr * 0.7, y + ny * rr * 0.7);
-            cairo_line_to(k, x - nx * rr * 0.7, y - ny * rr * 0.7);
-            cairo_line_to(k, bx - nx * rr * 1.6, by - ny * rr * 1.6);
-            cairo_close_path(k);
-        });
-        p = both(p, circle(x, y, rr));
+        parts.push_back(polygon({{bx + nx * rr * 1.6, by + ny * rr * 1.6}, {x + nx * rr * 0.7, y + ny * rr * 0.7},
+                                 {x - nx * rr * 0.7, y - ny * rr * 0.7}, {bx - nx * rr * 1.6, by - ny * rr * 1.6}}));
+        parts.push_back(circle(x, y, rr));
         if (r.uniform() < 0.7) {
             double d = r.uniform(0.43, 0.48);
-            drops.push_back({box.cx() + std::cos(a + 0.2) * box.w * d, box.cy() + std::sin(a + 0.2) * box.h * d});
+            parts.push_back(circle(box.cx() + std::cos(a + 0.2) * box.w * d, box.cy() + std::sin(a + 0.2) * box.h * d,
+                                   box.minSide() * 0.035 * r.uniform(0.8, 1.3)));
         }
     }
-    double dropR = box.minSide() * 0.035;
-    for (auto [x, y] : drops) p = both(p, circle(x, y, dropR * r.uniform(0.8, 1.3)));
-    Look look(color);
-    look.noShadow().noGloss();
-    if (!outlined) look.noOutline();
-    else look.width(std::max(0.6, box.minSide() * 0.025));
-    paint(cr, p, look);
+    if (outlined) {
+        double w = std::max(0.6, box.minSide() * 0.025);
+        for (const Path& part : parts) stroke(cr, part, color.darker(0.5), 2 * w);
+    }
+    for (const Path& part : parts) fill(cr, part, color);
     fill(cr, ellipse(core.sub(0.15, 0.12, 0.35, 0.25)), palette::white.alpha(0.35));
 }
 

@@ -264,4 +264,28 @@ Audio voice(SoundContext& s, const std::vector<Syllable>& syllables, double vibr
     return finish(out, 0.85, 0.04);
 }
 
+Audio yay(SoundContext& s, double pitch) {
+    return voice(s, {Syllable{"eei", 0.5, 470 * pitch, 580 * pitch, 'y', 0}}, 0.035);
+}
+
+Audio yes(SoundContext& s, int variant, double pitch) {
+    switch (variant) {
+        case 2: return voice(s, {Syllable{"ea", 0.42, 520 * pitch, 430 * pitch, 'y', 'h'}});
+        case 3:
+            return voice(s, {Syllable{"e", 0.15, 480 * pitch, 500 * pitch, 'y', 's', 0.04},
+                             Syllable{"e", 0.2, 560 * pitch, 600 * pitch, 'y', 's'}});
+        default: return voice(s, {Syllable{"e", 0.26, 460 * pitch, 560 * pitch, 'y', 's'}});
+    }
+}
+
+Audio uhOh(SoundContext& s, double pitch) {
+    return voice(s, {Syllable{"a", 0.16, 440 * pitch, 430 * pitch, 'h', 0, 0.06}, Syllable{"ou", 0.3, 350 * pitch, 300 * pitch, 0, 0}});
+}
+
+Audio cheering(SoundContext& s, double seconds) {
+    Audio a = applause(s, seconds, 16);
+    mixInto(a, yay(s), 0.15, 0.8);
+    return finish(a, 0.8, 0.3);
+}
+
 }  // namespace assetgen::sfx

@@ -52,4 +52,11 @@ struct Syllable {
 };
 Audio voice(SoundContext& s, const std::vector<Syllable>& syllables, double vibrato = 0.03);
 
+// The voice's stock phrases, pitched by `pitch` (1 = a child's voice).
+Audio yay(SoundContext& s, double pitch = 1);
+Audio yes(SoundContext& s, int variant, double pitch = 1);  // "yes!", "yeah!", "yes-yes!"
+Audio uhOh(SoundContext& s, double pitch = 1);
+// Applause with a "yay!" on top: the end of a game won.
+Audio cheering(SoundContext& s, double seconds = 3.2);
+
 }  // namespace assetgen::sfx

@@ -371,10 +371,6 @@ Audio hearts(SoundContext& s) {
     return sfx::finish(a, 0.75);
 }
 
-Audio uhOh(SoundContext& s) {
-    return sfx::voice(s, {Syllable{"a", 0.16, 440, 430, 'h', 0, 0.06}, Syllable{"ou", 0.3, 350, 300, 0, 0}});
-}
-
 Audio yummy(SoundContext& s) {
     return sfx::voice(s, {Syllable{"u", 0.2, 400, 440, 'y', 'm', 0.0}, Syllable{"i", 0.34, 500, 430, 'm', 0}}, 0.04);
 }
@@ -398,7 +394,7 @@ const SoundRecipes sounds("CandyCatch", __FILE__, {
     {"floor", floorHit},
     {"food-come", foodCome},
     {"hearts", hearts},
-    {"no", uhOh},
+    {"no", [](SoundContext& s) { return sfx::uhOh(s); }},
     {"yummy1", yummy},
     {"yummy2", nomNom},
     {"unicorn", unicornOut},

@@ -107,7 +107,6 @@ const PictureRecipes pictures("CleaningScene", __FILE__, {
 // --- sounds ----------------------------------------------------------------------------------
 
 using namespace synth;
-using sfx::Syllable;
 
 // A tool arrives: a rising, glittering chime.
 Audio appear(SoundContext& s) {
@@ -210,13 +209,6 @@ Audio steam(SoundContext& s) {
     return sfx::finish(a, 0.6, 0.05);
 }
 
-// The finale: applause with a child's "yay!" on top.
-Audio applause(SoundContext& s) {
-    Audio a = sfx::applause(s, 3.2, 16);
-    mixInto(a, sfx::voice(s, {Syllable{"ei", 0.45, 480, 560, 'y', 0}}), 0.15, 0.8);
-    return sfx::finish(a, 0.8, 0.3);
-}
-
 const SoundRecipes sounds("CleaningScene", __FILE__, {
     {"appear", appear},
     {"vanish", vanish},
@@ -227,7 +219,7 @@ const SoundRecipes sounds("CleaningScene", __FILE__, {
     {"rain", rain},
     {"sun", sunLoop},
     {"water_fire*", steam},
-    {"aplauz", applause},
+    {"aplauz", [](SoundContext& s) { return sfx::cheering(s); }},
 });
 
 }  // namespace
