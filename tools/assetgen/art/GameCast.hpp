@@ -1,0 +1,94 @@
+#pragma once
+// Pieces the game sheets share beyond the common cast: the unicorn seen from the front with
+// its moods, the unicorn side-on in any pose (for run and jump strips), paint and juice
+// splats, chequered finish bands and small path helpers for drawing in a design space.
+#include <array>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "art/Canvas.hpp"
+#include "art/Characters.hpp"
+#include "art/Paint.hpp"
+
+namespace assetgen::cast {
+
+// --- drawing in a design space ------------------------------------------------------------------
+
+// The outline width for a drawing in a design space (design units, never below 0.7 units).
+double outline(const Space& s, double w = 2.2);
+// The house look with an outline that suits the design space.
+Look soft(const Color& c, const Space& s, double w = 2.2);
+// The same without gloss and shadow (details laid on a painted shape).
+Look flat(const Color& c, const Space& s, double w = 2.2);
+
+Path circleAt(const Space& s, double x, double y, double r);
+Path ellipseAt(const Space& s, double x, double y, double rx, double ry);
+Path boxAt(const Space& s, double x, double y, double w, double h, double radius);
+Path poly(const Space& s, std::initializer_list<std::pair<double, double>> points);
+// A closed path of cubic curves: the first point, then (c1x, c1y, c2x, c2y, x, y) triples.
+Path curves(const Space& s, std::pair<double, double> start, std::initializer_list<std::array<double, 6>> segments);
+// An open polyline stroked with round ends.
+void line(cairo_t* cr, const Space& s, std::initializer_list<std::pair<double, double>> points, const Color& c, double w);
+// An arc stroked with round ends (angles in degrees, clockwise from three o'clock).
+void arc(cairo_t* cr, const Space& s, double x, double y, double r, double fromDeg, double toDeg, const Color& c, double w);
+// Clips the context to a path for the life of the object.
+class ClipTo {
+public:
+    ClipTo(cairo_t* cr, const Path& p);
+    ~ClipTo();
+    ClipTo(const ClipTo&) = delete;
+    ClipTo& operator=(const ClipTo&) = delete;
+
+private:
+    cairo_t* cr_;
+};
+
+// A cartoon eye: dark, with a coloured lower half and two shines.
+void eye(cairo_t* cr, const Space& s, double x, double y, double size, const Color& iris);
+// A happy closed eye: an arch.
+void closedEye(cairo_t* cr, const Space& s, double x, double y, double size);
+
+// --- the unicorn ---------------------------------------------------------------------------------
+
+enum class Mood {
+    Smile,    // eyes open, a smile
+    Happy,    // eyes closed with joy, mouth open laughing
+    Chomp,    // mouth wide open, ready to eat
+    Chew,     // cheeks full, mouth closed, eyes happy
+    Wait,     // eyes looking up, a small hopeful smile
+    Dizzy,    // spiral eyes, wobbly mouth
+    Wow,      // round open mouth, eyes wide
+};
+
+// The head seen from the front, fitted into the box (design 100 x 110, horn at the top).
+void unicornFace(cairo_t* cr, Box box, Mood mood, const PonyColors& colors = PonyColors::unicorn());
+
+enum class Hooves { None, Down, Up, Holding };
+// Head, neck, chest and front legs seen from the front (design 100 x 140).
+void unicornBust(cairo_t* cr, Box box, Mood mood, Hooves hooves, const PonyColors& colors = PonyColors::unicorn());
+
+// A side-on unicorn whose legs, body and head take a pose: each leg has a hip angle and a knee
+// bend in degrees (positive swings the foot backwards), the body may tilt and rise.
+struct Pose {
+    struct Leg {
+        double hip = 0, knee = 0;
+    };
+    Leg frontNear, frontFar, backNear, backFar;
+    double tilt = 0;        // degrees, positive = nose up
+    double rise = 0;        // design units the body is lifted (the legs stay attached)
+    double tailLift = 0;    // 0 = hanging, 1 = flying out behind
+    double headScale = 1.15;
+};
+// Design 150 x 130; the hooves of straight legs stand on its bottom edge.
+void posedUnicorn(cairo_t* cr, Box box, const Pose& pose, bool facingLeft = false,
+                  const PonyColors& colors = PonyColors::unicorn());
+
+// --- splats and bands ------------------------------------------------------------------------------
+
+// A paint or juice splat: a lumpy blob with drops thrown around it, seeded.
+void splat(cairo_t* cr, Box box, Random& random, const Color& color, bool outlined = true);
+// A chequered band of two colours, `rows` squares high.
+void chequer(cairo_t* cr, Box box, int rows, const Color& a, const Color& b);
+
+}  // namespace assetgen::cast
