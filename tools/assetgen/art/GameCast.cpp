@@ -36,16 +36,6 @@ Path poly(const Space& s, std::initializer_list<std::pair<double, double>> pts) 
     };
 }
 
-Path curves(const Space& s, std::pair<double, double> start, std::initializer_list<std::array<double, 6>> segments) {
-    std::vector<std::array<double, 6>> seg(segments);
-    return [=](cairo_t* cr) {
-        cairo_new_sub_path(cr);
-        cairo_move_to(cr, s.X(start.first), s.Y(start.second));
-        for (const auto& g : seg) cairo_curve_to(cr, s.X(g[0]), s.Y(g[1]), s.X(g[2]), s.Y(g[3]), s.X(g[4]), s.Y(g[5]));
-        cairo_close_path(cr);
-    };
-}
-
 void line(cairo_t* cr, const Space& s, std::initializer_list<std::pair<double, double>> pts, const Color& c, double w) {
     std::vector<std::pair<double, double>> v(pts);
     stroke(cr, [&](cairo_t* k) {
