@@ -60,6 +60,7 @@ void Candy::addBody() {
 
 void Candy::placeAt(double px, double py) {
     x = px, y = py;
+    engine::physics(engine::rt()).removeBody(*this);
     addBody();
 }
 

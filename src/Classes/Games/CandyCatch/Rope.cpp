@@ -177,8 +177,12 @@ void Rope::layCutLine(double x0, double y0, double x1, double y1) {
     line->anchorX = x1 < x0 ? 1 : 0;
     line->anchorY = 0.7;
     line->setAlpha(0.25);
-    engine::physics(engine::rt()).addBody(
-        *line, {.type = engine::BodyType::Static, .fixtures = {{.density = 1, .friction = 0, .bounce = 0, .isSensor = true}}});
+    engine::Physics& world = engine::physics(engine::rt());
+    world.addBody(*line, {.type = engine::BodyType::Static,
+                          .fixtures = {{.density = 1, .friction = 0, .bounce = 0, .isSensor = true}}});
+    // A chain at rest sleeps, and a sleeping body meets no new static body: wake it.
+    for (const auto& segment : segments_)
+        if (auto body = world.bodyOf(*segment)) body->setAwake(true);
     std::weak_ptr<Rope> weak = std::static_pointer_cast<Rope>(self());
     std::weak_ptr<engine::Polygon> weakLine = line;
     auto listener = std::make_shared<engine::ListenerId>(0);
