@@ -46,6 +46,9 @@ public:
         if (!prefs.empty()) rt.preferences().save(prefs);
         startApp(rt);
         settle();
+        // On to the main menu: the landing's hide cancels every tween, which would stop what a
+        // game entered straight from it starts in its create.
+        enter("Scenes.scene-main-menu");
     }
     ~GameRun() { clearCtx(); }
     GameRun(const GameRun&) = delete;

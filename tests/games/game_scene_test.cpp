@@ -82,6 +82,7 @@ protected:
     // Replaces a scene of the app by a recorder of its entries.
     std::vector<engine::Value>& record(const std::string& name) {
         auto& entries = recorded[name];
+        run.rt.scenes().removeScene(name);  // forgets the loaded one, so the factory is used
         run.rt.scenes().registerScene(name, [&entries] { return std::make_unique<Recorder>(entries); });
         return entries;
     }
