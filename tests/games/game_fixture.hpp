@@ -40,7 +40,8 @@ public:
 class GameRun {
 public:
     // `prefs`: stored before the start (by default no tutorial hands and not the first menu).
-    explicit GameRun(Screen s = {}, engine::Value prefs = defaultPrefs(), std::uint64_t seed = 5)
+    // `onToMenu` false: the run stays on the landing screen, as after a start.
+    explicit GameRun(Screen s = {}, engine::Value prefs = defaultPrefs(), std::uint64_t seed = 5, bool onToMenu = true)
         : rt(config(s, data_.path(), seed)), driver(rt) {
         engine::installAudio(rt, engine::AudioBackend::Virtual);
         if (!prefs.empty()) rt.preferences().save(prefs);
@@ -48,7 +49,7 @@ public:
         settle();
         // On to the main menu: the landing's hide cancels every tween, which would stop what a
         // game entered straight from it starts in its create.
-        enter("Scenes.scene-main-menu");
+        if (onToMenu) enter("Scenes.scene-main-menu");
     }
     ~GameRun() { clearCtx(); }
     GameRun(const GameRun&) = delete;
