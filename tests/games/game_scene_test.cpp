@@ -56,15 +56,18 @@ private:
 
 class GameSceneTest : public ::testing::Test {
 protected:
-    explicit GameSceneTest(gametest::Screen s = {}) : run(s) {
+    explicit GameSceneTest(gametest::Screen s = {}) : run(s) { enterStubAs(kStubScene); }
+
+    // The stub game on the template under a scene name, with that name's rules, entered.
+    void enterStubAs(const std::string& name) {
         GameSetup setup;
         setup.build = [this](GameScene&) {
             auto game = std::make_shared<StubGame>(log);
             games.push_back(game);
             return game;
         };
-        Scenes::Games::registerGameScene(run.rt.scenes(), kStubScene, setup);
-        run.enter(kStubScene);
+        Scenes::Games::registerGameScene(run.rt.scenes(), name, setup);
+        run.enter(name);
     }
 
     GameScene& scene() { return *run.gameScene(); }
@@ -304,14 +307,7 @@ TEST(SceneRules, TheFirstSetsScenesDifferAsListed) {
 class DeviationTest : public GameSceneTest {};
 
 TEST_F(DeviationTest, TheWashingScenesPauseDialogLeavesTheGameRunning) {
-    GameSetup setup;
-    setup.build = [this](GameScene&) {
-        auto g = std::make_shared<StubGame>(log);
-        games.push_back(g);
-        return g;
-    };
-    Scenes::Games::registerGameScene(run.rt.scenes(), "Scenes.Games.Cleaning", setup);
-    run.enter("Scenes.Games.Cleaning");
+    enterStubAs("Scenes.Games.Cleaning");
     const int buttonSounds = run.plays("Button.mp3");
     run.tap(*scene().pauseButton());
     ASSERT_NE(scene().pauseDialog(), nullptr);
@@ -323,14 +319,7 @@ TEST_F(DeviationTest, TheWashingScenesPauseDialogLeavesTheGameRunning) {
 }
 
 TEST_F(DeviationTest, FruitSlicingPausesItsGameBeforeTheCompletionDialog) {
-    GameSetup setup;
-    setup.build = [this](GameScene&) {
-        auto g = std::make_shared<StubGame>(log);
-        games.push_back(g);
-        return g;
-    };
-    Scenes::Games::registerGameScene(run.rt.scenes(), "Scenes.Games.FruitNinja", setup);
-    run.enter("Scenes.Games.FruitNinja");
+    enterStubAs("Scenes.Games.FruitNinja");
     game().finish(1);
     EXPECT_EQ(log.pauses, 1);
     EXPECT_NE(scene().completedDialog(), nullptr);
