@@ -151,6 +151,11 @@ TEST_F(Interstitial, AnAdvertisementThatShowsNothingLeadsOnAfterTheTurn) {
     leaveThroughInterstitial({{"next_scene", kMenu}});
     app->driver.advance(800);
     EXPECT_EQ(scene().spinner()->alpha(), 1) << "the spinner shows and turns";
+    // A picture of it for people to look at (no GL here: none).
+    if (app->driver.attachRenderer()) {
+        std::filesystem::create_directories("menus-pictures");
+        app->driver.screenshot("menus-pictures/interstitial-spinner.png");
+    }
     EXPECT_TRUE(scene().listensForSystemEvents());
     while (app->current() == kInterstitial && sinceShow() < 4000) app->driver.advance(1);
     EXPECT_NEAR(sinceShow(), 2500, 17);
