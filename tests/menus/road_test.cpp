@@ -32,6 +32,25 @@ int countIn(const std::vector<std::string>& lines, const std::string& line) {
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
 
+// Cross-fades to `scene`, as a game's ways out do.
+void crossFadeTo(AppStart& app, const std::string& scene, engine::Value params = engine::Value()) {
+    engine::SceneOptions o;
+    o.effect = engine::SceneEffect::CrossFade;
+    o.time = 400;
+    o.params = std::move(params);
+    ASSERT_TRUE(app.scenes().gotoScene(scene, o));
+}
+
+// From the landing through the menu into the game of card 8, after `wait` ms on the menu.
+void enterGame(AppStart& app, double wait = 0) {
+    app.tapAndSettle("landing-play", 600);
+    app.driver.advance(wait);
+    app.slider()->jumpToSlide(2, 0);
+    app.driver.advance(20);
+    app.tapAndSettle("card-pull", 500);
+    ASSERT_EQ(app.current(), kGame);
+}
+
 TEST(Road, FromAFirstStartIntoAGameAndBack) {
     TempFolder data;
     AppStart app(data.path());
@@ -87,19 +106,11 @@ protected:
     Interstitial() {
         app = std::make_unique<AppStart>(data.path(), StartOptions{540, 960, "device", 2});
         Scenes::scene_stand_in_game::registerUnder(app->scenes(), kGame);
-        app->tapAndSettle("landing-play", 600);
-        app->driver.advance(8100);  // SAV, SAI and AMI ready
-        app->slider()->jumpToSlide(2, 0);
-        app->driver.advance(20);
-        app->tapAndSettle("card-pull", 500);
+        enterGame(*app, 8100);  // SAV, SAI and AMI ready
     }
     // Leaves the game for the interstitial scene and lets its cross-fade finish.
     void leaveThroughInterstitial(engine::Value params) {
-        engine::SceneOptions o;
-        o.effect = engine::SceneEffect::CrossFade;
-        o.time = 400;
-        o.params = std::move(params);
-        ASSERT_TRUE(app->scenes().gotoScene(kInterstitial, o));
+        crossFadeTo(*app, kInterstitial, std::move(params));
         app->driver.advance(400);
         ASSERT_EQ(app->current(), kInterstitial);
         shownAt = app->rt().now();
@@ -222,11 +233,7 @@ TEST(InterstitialNoneReady, TheTargetIsEnteredAtOnceWithoutTheSpinner) {
     AppStart app(data.path());  // first start: no interstitial
     int& builds = app.registerCounting(kGame);
     app.tapAndSettle("landing-play", 600);
-    engine::SceneOptions o;
-    o.effect = engine::SceneEffect::CrossFade;
-    o.time = 400;
-    o.params = {{"next_scene", kGame}};
-    ASSERT_TRUE(app.scenes().gotoScene(kInterstitial, o));
+    crossFadeTo(app, kInterstitial, {{"next_scene", kGame}});
     app.driver.advance(400);
     EXPECT_EQ(app.current(), kGame) << "at its show, straight on";
     auto* t = static_cast<transition_helper_ADS::InterstitialScene*>(app.scenes().find(kInterstitial));
@@ -244,11 +251,7 @@ TEST(InterstitialNoneReady, AGameEnteredThroughItKeepsItsBackKey) {
     AppStart app(data.path());
     Scenes::scene_stand_in_game::registerUnder(app.scenes(), kGame);
     app.tapAndSettle("landing-play", 600);
-    engine::SceneOptions o;
-    o.effect = engine::SceneEffect::CrossFade;
-    o.time = 400;
-    o.params = {{"next_scene", kGame}};
-    ASSERT_TRUE(app.scenes().gotoScene(kInterstitial, o));
+    crossFadeTo(app, kInterstitial, {{"next_scene", kGame}});
     app.driver.advance(900);
     ASSERT_EQ(app.current(), kGame);
     EXPECT_TRUE(app.driver.back());
@@ -260,16 +263,10 @@ TEST(Replay, TheGameIsBuiltAfreshBehindABlackScreen) {
     TempFolder data;
     AppStart app(data.path());
     int& builds = app.registerCounting(kGame);
-    app.tapAndSettle("landing-play", 600);
-    app.slider()->jumpToSlide(2, 0);
-    app.driver.advance(20);
-    app.tapAndSettle("card-pull", 500);
+    enterGame(app);
     ASSERT_EQ(builds, 1);
     const std::size_t mark = app.scenes().log.size();
-    engine::SceneOptions o;
-    o.effect = engine::SceneEffect::CrossFade;
-    o.time = 400;
-    ASSERT_TRUE(app.scenes().gotoScene(kReplay, o));
+    crossFadeTo(app, kReplay);
     EXPECT_EQ(app.effectSeenHalfWay(), "cross-fade");
     app.driver.advance(200);
     // Its show "did": back handler, tweens cancelled, the game dropped, and back into it.
@@ -298,12 +295,7 @@ TEST(EarlyStarts, HomeAndReplayNeverPassTheInterstitialScene) {
         SCOPED_TRACE(start);
         AppStart app(data.path());
         Scenes::scene_stand_in_game::registerUnder(app.scenes(), kGame);
-        app.tapAndSettle("landing-play", 600);
-        app.driver.advance(8100);  // every source ready in the stand-in
-        app.slider()->jumpToSlide(2, 0);
-        app.driver.advance(20);
-        app.tapAndSettle("card-pull", 500);
-        ASSERT_EQ(app.current(), kGame);
+        enterGame(app, 8100);  // every source ready in the stand-in
 
         app.tapAndSettle("stand-in-replay", 200);
         EXPECT_EQ(app.current(), kReplay);
