@@ -5,6 +5,7 @@
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
 #include "engine/Shapes.hpp"
+#include "engine/Snapshot.hpp"
 #include "engine/Tween.hpp"
 
 using namespace engine;
@@ -116,6 +117,7 @@ TEST_F(EffectsTest, DecorationPropertiesByName) {
     writeSolidPng(resources.file("p.png"), 4, 4, kRed);
     auto img = newImageRect(nullptr, "p.png", 20, 20);
     auto rect = newRect(nullptr, 0, 0, 10, 10);
+    auto snap = newSnapshot(nullptr, 10, 10);
     setFillEffect(*img, std::make_shared<FillEffect>());
     struct Case {
         std::shared_ptr<DisplayObject> obj;
@@ -127,7 +129,7 @@ TEST_F(EffectsTest, DecorationPropertiesByName) {
         {img, "effect.aspectRatio", true}, {img, "effect.smoothness", true}, {img, "effect.bogus", false},
         {img, "path.x1", true},           {img, "path.y4", true},          {img, "path.x5", false},
         {rect, "path.x1", false},         {rect, "effect.progress", false}, {rect, "maskX", false},
-        {rect, "fill.y", false},          {img, "x", true},
+        {rect, "fill.y", false},          {img, "x", true},               {snap, "path.x2", true},
     };
     for (const auto& c : cases) {
         double v = -1;
