@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "Decorations.hpp"
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 
@@ -37,6 +38,11 @@ DisplayObject::DisplayObject()
 
 DisplayObject::~DisplayObject() = default;
 
+Decorations& DisplayObject::decorate() {
+    if (!decorations_) decorations_ = std::make_unique<Decorations>();
+    return *decorations_;
+}
+
 void DisplayObject::setAlpha(double a) { alpha_ = std::clamp(a, 0.0, 1.0); }
 
 double DisplayObject::width() const { return 0; }
@@ -59,7 +65,7 @@ Affine DisplayObject::localTransform() const {
 
 Affine DisplayObject::contentTransform() const {
     Affine m = localTransform();
-    for (const Group* p = parent_; p; p = p->parent_) m = p->localTransform() * m;
+    for (const Group* p = parent_; p; p = p->parent_) m = p->localTransform() * p->childFrame() * m;
     return m;
 }
 
@@ -135,7 +141,7 @@ bool DisplayObject::getProperty(std::string_view n, double& out) const {
     else if (n == "height") out = height();
     else if (n == "anchorX") out = anchorX;
     else if (n == "anchorY") out = anchorY;
-    else return false;
+    else return getDecorationProperty(*this, n, out);
     return true;
 }
 
@@ -150,7 +156,7 @@ bool DisplayObject::setProperty(std::string_view n, double v) {
     else if (n == "height") setHeight(v);
     else if (n == "anchorX") anchorX = v;
     else if (n == "anchorY") anchorY = v;
-    else return false;
+    else return setDecorationProperty(*this, n, v);
     return true;
 }
 
@@ -218,6 +224,8 @@ bool Group::hitTest(double cx, double cy) const {
 void Group::draw(RenderContext& rc, const Affine& toContent, float parentAlpha) {
     if (!isVisible || isRemoved() || alpha() <= 0) return;
     const float a = parentAlpha * static_cast<float>(alpha());
+    // A group's blend mode and mask reach every leaf drawn below it.
+    const InheritedLookScope look(rc, *this, toContent);
     for (std::size_t i = 0; i < children_.size(); ++i) {
         DisplayObject* c = children_[i].get();
         c->draw(rc, toContent * c->localTransform(), a);

@@ -3,18 +3,26 @@
 // points in the leaf's frame as triangles.
 #include <cstdint>
 
+#include "Decorations.hpp"
 #include "engine/Render.hpp"
 
 namespace engine {
 
 class Texture;
 
-// The draw state of a leaf's own pixels. Effects that change how a leaf fills (shaders,
-// second textures) hook in here, so that every leaf picks them up.
+// The draw state of a leaf's own pixels, without decorations.
 inline DrawState leafState(const DisplayObject& obj, const Texture* texture) {
     DrawState s;
     s.texture = texture;
     s.blend = obj.blendMode;
+    return s;
+}
+
+// The same with what changes how the leaf fills: its fill effect, mask and repeated fill, and
+// the blend mode and mask its groups hand down. Every leaf takes its state from here.
+inline DrawState leafState(RenderContext& rc, const DisplayObject& obj, const Texture* texture) {
+    DrawState s = leafState(obj, texture);
+    if (obj.decorations() || lookIsInherited()) decorateLeafState(rc, obj, s);
     return s;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/Image.hpp"
 
 #include "DrawHelpers.hpp"
+#include "PictureQuad.hpp"
 #include "engine/Texture.hpp"
 
 namespace engine {
@@ -10,9 +11,9 @@ Image::Image(std::shared_ptr<Texture> tex, double w, double h) : tex_(std::move(
 void Image::drawSelf(RenderContext& rc, const Affine& m, float alpha) {
     if (!tex_) return;
     const Bounds b = localBounds();
-    rc.quad(leafState(*this, tex_.get()), m, static_cast<float>(b.xMin), static_cast<float>(b.yMin),
-            static_cast<float>(b.xMax), static_cast<float>(b.yMax), static_cast<float>(u0), static_cast<float>(v0),
-            static_cast<float>(u1), static_cast<float>(v1), RenderContext::packColor(fillColor(), alpha));
+    const TexRect uv{static_cast<float>(u0), static_cast<float>(v0), static_cast<float>(u1), static_cast<float>(v1)};
+    submitPicture(rc, leafState(rc, *this, tex_.get()), m, b, b, uv, RenderContext::packColor(fillColor(), alpha),
+                  movedCorners(*this));
 }
 
 std::shared_ptr<Image> newImage(Group* parent, const std::string& path) {

@@ -56,7 +56,7 @@ std::string fragmentSource(const std::string& body, bool overlay) {
     if (overlay) s += "#extension GL_KHR_blend_equation_advanced : require\n";
     s += "precision highp float;\n"
          "in vec2 v_uv;\nin vec4 v_color;\nin vec2 v_extra;\n"
-         "uniform sampler2D u_texture;\nuniform sampler2D u_texture2;\nuniform vec4 u_params[4];\n";
+         "uniform sampler2D u_texture;\nuniform sampler2D u_texture2;\nuniform vec4 u_params[8];\n";
     if (overlay) s += "layout(blend_support_overlay) out;\n";
     s += "layout(location = 0) out vec4 o_color;\n";
     s += body;
@@ -315,6 +315,13 @@ void RenderContext::popTarget() {
 
 // --- clips ------------------------------------------------------------------------------------------
 
+Affine RenderContext::unitsToFragCoord() const {
+    if (targets_.empty()) return {};
+    const Target& t = targets_.back();
+    // The window's row 0 is at the bottom of the frame; a texture target's is at the top.
+    return t.flipY ? Affine{1, 0, 0, -1, 0, static_cast<double>(t.height)} * t.view : t.view;
+}
+
 int RenderContext::clipDepth() const {
     const std::size_t base = targets_.empty() ? 0 : targets_.back().clipBase;
     return static_cast<int>(clipStarts_.size() - base);
@@ -431,7 +438,7 @@ void RenderContext::applyState(const DrawState& s) {
         glUniformMatrix3fv(p->projection, 1, GL_FALSE, m.data());
         p->projectionStamp = g_targetStamp;
     }
-    if (s.shader && p->params >= 0) glUniform4fv(p->params, 4, s.params.data());
+    if (s.shader && p->params >= 0) glUniform4fv(p->params, 8, s.params.data());
     bindTexture(0, s.texture);
     bindTexture(1, s.texture2);
     applyBlend(s.blend);

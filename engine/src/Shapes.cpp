@@ -16,7 +16,7 @@ thread_local std::vector<Vec2> t_stroke;
 // `box` is the shape's box in the frame of the points.
 void drawOutline(RenderContext& rc, const Shape& shape, const Affine& m, float alpha, const std::vector<Vec2>& outline,
                  const Bounds& box, bool convex, const std::vector<std::uint32_t>* fillTriangles) {
-    const DrawState state = leafState(shape, nullptr);
+    const DrawState state = leafState(rc, shape, nullptr);
     if (shape.fillColor().a > 0) {
         const std::uint32_t fill = RenderContext::packColor(shape.fillColor(), alpha);
         if (convex) submitConvex(rc, state, m, outline.data(), outline.size(), fill, box);
@@ -39,7 +39,7 @@ void Rect::drawSelf(RenderContext& rc, const Affine& m, float alpha) {
     if (cornerRadius <= 0 && strokeWidth <= 0) {
         // The common case: one quad.
         if (fillColor().a > 0)
-            rc.quad(leafState(*this, nullptr), m, static_cast<float>(b.xMin), static_cast<float>(b.yMin),
+            rc.quad(leafState(rc, *this, nullptr), m, static_cast<float>(b.xMin), static_cast<float>(b.yMin),
                     static_cast<float>(b.xMax), static_cast<float>(b.yMax), 0, 0, 1, 1, RenderContext::packColor(fillColor(), alpha));
         return;
     }
@@ -85,7 +85,7 @@ void Polygon::drawSelf(RenderContext& rc, const Affine& m, float alpha) {
     if (strokeWidth <= 0 || strokeColor.a <= 0) return;
     t_stroke.clear();
     tess::strokePath(points_.data(), points_.size(), false, strokeWidth / 2, t_stroke);
-    submitTriangles(rc, leafState(*this, nullptr), shifted, t_stroke.data(), t_stroke.size(),
+    submitTriangles(rc, leafState(rc, *this, nullptr), shifted, t_stroke.data(), t_stroke.size(),
                     RenderContext::packColor(strokeColor, alpha), box_);
 }
 

@@ -160,7 +160,7 @@ void Text::drawSelf(RenderContext& rc, const Affine& m, float alpha) {
     if (opts_.align == TextAlign::Center) x0 += (im.width - im.inkWidth) / 2;
     else if (opts_.align == TextAlign::Right) x0 += im.width - im.inkWidth;
     const auto f = [](double v) { return static_cast<float>(v); };
-    rc.quad(leafState(*this, im.texture.get()), m, f(x0), f(b.yMin), f(x0 + im.inkWidth), f(b.yMin + im.height), 0, 0, 1, 1,
+    rc.quad(leafState(rc, *this, im.texture.get()), m, f(x0), f(b.yMin), f(x0 + im.inkWidth), f(b.yMin + im.height), 0, 0, 1, 1,
             RenderContext::packColor(fillColor(), alpha));
 }
 

@@ -27,6 +27,7 @@ namespace engine {
 
 class Group;
 class RenderContext;
+struct Decorations;
 
 enum class BlendMode { Normal, Add, Multiply, Screen, SourceIn, Overlay };
 
@@ -111,6 +112,11 @@ public:
     virtual void draw(RenderContext& rc, const Affine& toContent, float parentAlpha);
     virtual bool isGroup() const { return false; }
 
+    // --- decorations (Effects.hpp) -----------------------------------------------------------
+    // Fill effect, mask, picture corners and repeated fill: null until one is first attached.
+    Decorations* decorations() const { return decorations_.get(); }
+    Decorations& decorate();
+
 protected:
     virtual void drawSelf(RenderContext& rc, const Affine& toContent, float alpha) {}
     // Called once when the object leaves the tree for good (subtree order: children first).
@@ -125,6 +131,7 @@ private:
     Color fill_ = Color::white();
     bool removed_ = false;
     std::string identity_;
+    std::unique_ptr<Decorations> decorations_;
 };
 
 class Group : public DisplayObject {
@@ -147,6 +154,9 @@ public:
     bool hitTest(double cx, double cy) const override;
     void draw(RenderContext& rc, const Affine& toContent, float parentAlpha) override;
     bool isGroup() const override { return true; }
+    // Transform from the children's frame to the group's own frame: identity, except where a
+    // clipping container places its children.
+    virtual Affine childFrame() const { return {}; }
 
     // Removes (for good) every child.
     void removeAllChildren();

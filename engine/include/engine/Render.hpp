@@ -44,7 +44,7 @@ struct DrawState {
     BlendMode blend = BlendMode::Normal;
     const ShaderProgram* shader = nullptr;  // nullptr: the default (texture times colour)
     const Texture* texture2 = nullptr;      // a second sampler for custom shaders (masks)
-    std::array<float, 16> params{};         // u_params[4] of custom shaders
+    std::array<float, 32> params{};         // u_params[8] of custom shaders
 
     bool operator==(const DrawState& o) const {
         return texture == o.texture && blend == o.blend && shader == o.shader &&
@@ -97,6 +97,9 @@ public:
     void popClip();
     // Clips pushed in the current target.
     int clipDepth() const;
+    // Maps content units to gl_FragCoord of the current target (for shaders that place things
+    // on the screen, such as the masks of groups).
+    Affine unitsToFragCoord() const;
 
     // --- render targets ------------------------------------------------------------------------
     // Draws into `target` (a Texture::renderTarget) until popTarget. `unitsToPixels` maps the
@@ -110,7 +113,7 @@ public:
     // A program whose fragment stage is `fragmentBody`, which must define
     //   vec4 shade(vec4 base)
     // where base is texture(u_texture, v_uv) * v_color; it may read v_uv, v_color, v_extra,
-    // u_texture, u_texture2 and u_params[4]. Made once per name; nullptr (and one log line) when
+    // u_texture, u_texture2 and u_params[8]. Made once per name; nullptr (and one log line) when
     // it does not compile.
     const ShaderProgram* shader(const std::string& name, const std::string& fragmentBody);
 

@@ -33,17 +33,25 @@ struct SheetOptions {
     double contentWidth = 0, contentHeight = 0;
 };
 
-// Reads a descriptor JSON written by the asset generator ("Assets/Images/Fx/FX.json");
-// nothing (and one log line) when it is missing or damaged.
+// Reads a descriptor JSON written by the asset generator ("Assets/Images/Fx/FX.json"), relative
+// to the resource folder unless absolute; nothing (and one log line) when it is missing or
+// damaged.
 std::optional<Value> loadDescriptorJson(const std::string& path);
-// Frames and content size from such a descriptor.
+// Frames and content size from such a descriptor (its top level, or its "sheet" record).
+// A frame with a bad field keeps its place in the index order with what could be read; one
+// log line tells how many were bad.
 SheetOptions sheetOptionsFromJson(const Value& descriptor);
 
 class ImageSheet {
 public:
-    // The picture is chosen like any picture ("-hd" twin when the screen is sharp enough).
+    // The picture is chosen like any picture ("-hd" twin when the screen is sharp enough). A
+    // content size of 0 takes the picture's natural size.
     static std::shared_ptr<ImageSheet> create(const std::string& picturePath, SheetOptions opts);
+    // `frameCount` frames of frameWidth x frameHeight cut row by row from the top left.
+    static std::shared_ptr<ImageSheet> grid(const std::string& picturePath, double frameWidth, double frameHeight,
+                                            int frameCount);
     int frameCount() const { return static_cast<int>(opts_.frames.size()); }
+    bool hasFrame(int index) const { return index >= 1 && index <= frameCount(); }
     // 1-based; nullptr (and one log line) out of range.
     const SheetFrame* frame(int index) const;
     // 1-based index of a frame by name; 0 when none.
@@ -60,7 +68,8 @@ private:
 };
 
 // One frame of a sheet as a picture at its untrimmed size. An index out of range logs one line
-// and gives a placeholder of 16 x 16.
+// and gives a placeholder of 16 x 16. Setting the size stretches the frame; a later frame of
+// another size (a sprite's) keeps the stretch.
 class SheetImage : public DisplayObject {
 public:
     SheetImage(std::shared_ptr<ImageSheet> sheet, int frameIndex);
@@ -72,12 +81,18 @@ public:
     const std::shared_ptr<ImageSheet>& sheet() const { return sheet_; }
 
 protected:
+    // No frame yet (a sprite picks its first one itself).
+    explicit SheetImage(std::shared_ptr<ImageSheet> sheet) : sheet_(std::move(sheet)) {}
     void drawSelf(RenderContext& rc, const Affine& toContent, float alpha) override;
     void setFrameIndex(int index);
+    // Shows frame `index` of `sheet` (a sprite's sequence may draw from another sheet); an index
+    // out of range shows the placeholder without a log line (the caller has told already).
+    void showFrame(const std::shared_ptr<ImageSheet>& sheet, int index);
 
 private:
     std::shared_ptr<ImageSheet> sheet_;
     int frame_ = 1;
+    bool valid_ = false;
     double w_ = 16, h_ = 16;
 };
 
