@@ -47,6 +47,10 @@ public:
     bool removeEventListener(const std::string& name, const EventTarget* listener);
     void removeAllEventListeners();
     bool hasEventListener(std::string_view name) const;
+    // Whether the function listener `id`, or `listener` as an object listener, is registered
+    // for `name`.
+    bool hasEventListener(std::string_view name, ListenerId id) const;
+    bool hasEventListener(std::string_view name, const EventTarget* listener) const;
 
     // The same-named handler of this object: called when this object is registered as the
     // listener for `name` on another object.

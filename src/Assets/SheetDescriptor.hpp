@@ -1,0 +1,61 @@
+#pragma once
+// A sprite-sheet descriptor: the frames of one packed picture, read from the JSON that the asset
+// generator writes beside the picture ("Assets/Images/Fx/FX.png" -> "Assets/Images/Fx/FX.json").
+//
+// Each descriptor module is one shared table for the run: the first use loads it, every later
+// use sees the same object, so sequences written by one game stay for the next (last writer
+// wins). A run is one runtime: when the runtime changes, every descriptor is loaded afresh.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Sheet.hpp"
+#include "engine/Sprite.hpp"
+
+namespace Assets {
+
+class SheetDescriptor {
+public:
+    SheetDescriptor(std::string moduleName, std::string picturePath);
+
+    // Frames (index order) and the content size of the base picture.
+    engine::SheetOptions sheet;
+    // Frame name -> 1-based index.
+    std::unordered_map<std::string, int> frameIndex;
+    // Named sequences, present once a user has written them (or the descriptor file had some).
+    std::optional<std::vector<engine::SpriteSequence>> sequenceData;
+
+    const engine::SheetOptions& getSheet() const { return sheet; }
+    // Nothing for a name the sheet lacks.
+    std::optional<int> getFrameIndex(std::string_view name) const;
+    // Null until sequences have been written.
+    const std::vector<engine::SpriteSequence>* getSequenceData() const;
+    // Replaces the sequences for the rest of the run.
+    void injectSpriteData(std::vector<engine::SpriteSequence> sequences);
+
+    // The engine sheet of `picture` (this descriptor's own picture when empty), built once per
+    // picture path for the run and shared by every module that draws from it.
+    std::shared_ptr<engine::ImageSheet> imageSheet(const std::string& picture = {});
+
+    const std::string& moduleName() const { return module_; }
+    const std::string& picturePath() const { return picture_; }
+    bool isEmpty() const { return sheet.frames.empty(); }
+
+    // Where the descriptor file lies: the picture path with ".json" for its extension.
+    static std::string descriptorPathFor(const std::string& picturePath);
+
+private:
+    void load();
+    std::string module_;
+    std::string picture_;
+};
+
+// The descriptor of a module, loaded on first use; the same object for the rest of the run.
+SheetDescriptor& descriptor(const std::string& moduleName, const std::string& picturePath);
+// Forgets every descriptor and built sheet (a fresh run; tests).
+void resetDescriptors();
+
+}  // namespace Assets

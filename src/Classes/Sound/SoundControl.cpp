@@ -1,0 +1,253 @@
+#include "Classes/Sound/SoundControl.hpp"
+
+#include <algorithm>
+
+#include "AppContext.hpp"
+#include "engine/Log.hpp"
+#include "engine/Runtime.hpp"
+
+namespace Classes::Sound {
+
+namespace {
+constexpr double kMusicVolume = 0.6;
+constexpr double kMusicFadeInMs = 5000;
+constexpr double kEffectVolume = 0.9;
+constexpr double kSwipeVolume = 0.5;
+constexpr double kMusicLowVolume = 0.15;
+constexpr double kMusicRaisedVolume = 0.4;
+constexpr double kMusicFadeMs = 500;
+constexpr int kFirstLoop2Channel = 3;
+constexpr int kEndless = -1;
+
+bool isChannel(int ch) { return ch >= 1 && ch <= engine::Audio::kChannels; }
+
+// The next channel of a rotation that wraps from `last` back to `first`.
+int advance(int cursor, int first, int last) { return cursor >= last ? first : cursor + 1; }
+}  // namespace
+
+SoundControl::SoundControl(engine::Runtime& rt) : rt_(rt) {}
+
+engine::Audio* SoundControl::audio() const { return engine::audio(rt_); }
+
+void SoundControl::construct() {
+    dispose_added_sounds();  // a second construct must not strand what the first loaded
+    hasRegistry_ = true;
+    if (!parent()) engine::placeNew(self(), nullptr);
+    if (!audio()) engine::logLine("sound: no audio service; the app runs silent");
+}
+
+// --- registry ------------------------------------------------------------------------------
+
+const SoundControl::Entry* SoundControl::find(const std::string& name) const {
+    for (const auto& e : registry_)
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+void SoundControl::prepare_effect(const std::vector<std::pair<std::string, std::string>>& nameToFile) {
+    if (!hasRegistry_) {
+        engine::logLine("sound: prepare_effect after dispose; nothing registered");
+        return;
+    }
+    for (const auto& [name, file] : nameToFile) registerSound(name, file);
+}
+
+void SoundControl::registerSound(const std::string& name, const std::string& file) {
+    auto* a = audio();
+    auto existing = std::find_if(registry_.begin(), registry_.end(), [&](const Entry& e) { return e.name == name; });
+    if (existing != registry_.end() && existing->file == file) return;  // the same sound again
+    // A file already loaded under another name is shared, not loaded twice.
+    auto sameFile = std::find_if(registry_.begin(), registry_.end(), [&](const Entry& e) { return e.file == file; });
+    const engine::SoundHandle sound = sameFile != registry_.end() ? sameFile->sound
+                                      : a                          ? a->loadWhole(file)
+                                                                   : engine::SoundHandle{};
+    if (existing == registry_.end()) {
+        registry_.push_back({name, file, sound});
+        return;
+    }
+    // The replaced sound is freed once nothing plays it (the platform defers that).
+    const engine::SoundHandle replaced = existing->sound;
+    existing->file = file;
+    existing->sound = sound;
+    freeIfUnused(replaced);
+}
+
+void SoundControl::freeIfUnused(engine::SoundHandle sound) {
+    if (!sound) return;
+    if (std::any_of(registry_.begin(), registry_.end(), [&](const Entry& e) { return e.sound == sound; })) return;
+    if (auto* a = audio()) a->unload(sound);
+}
+
+void SoundControl::dispose_sounds(const std::vector<std::string>& names) {
+    for (const auto& name : names) {
+        auto it = std::find_if(registry_.begin(), registry_.end(), [&](const Entry& e) { return e.name == name; });
+        if (it == registry_.end()) continue;
+        const engine::SoundHandle sound = it->sound;
+        registry_.erase(it);
+        freeIfUnused(sound);
+    }
+}
+
+void SoundControl::dispose_added_sounds() {
+    std::vector<engine::SoundHandle> sounds;
+    for (const auto& e : registry_)
+        if (std::find(sounds.begin(), sounds.end(), e.sound) == sounds.end()) sounds.push_back(e.sound);
+    registry_.clear();
+    for (auto sound : sounds) freeIfUnused(sound);
+}
+
+void SoundControl::dispose() {
+    auto* a = audio();
+    if (a) a->stop(kMusicChannel);
+    if (a && music_) a->unload(music_);
+    music_ = {};
+    musicPath_.reset();
+    dispose_added_sounds();
+    hasRegistry_ = false;
+    removeSelf();
+}
+
+// --- effects -------------------------------------------------------------------------------
+
+int SoundControl::takeEffectChannel() {
+    const int ch = effectCursor_;
+    effectCursor_ = advance(effectCursor_, kFirstEffectChannel, kLastEffectChannel);
+    return ch;
+}
+
+void SoundControl::playOn(int channel, const std::string& name, std::optional<double> volume, int loops,
+                          engine::AudioCompletionHandler done) {
+    auto* a = audio();
+    if (!a) return;
+    if (volume) a->setVolume(channel, *volume);
+    const Entry* e = find(name);
+    if (!e) return;  // never registered: nothing plays
+    engine::PlayOptions o;
+    o.channel = channel;
+    o.loops = loops;
+    o.onComplete = std::move(done);
+    a->play(e->sound, std::move(o));
+}
+
+// Runs fn on this service when a completion arrives, unless the service is gone by then.
+engine::AudioCompletionHandler SoundControl::whenDone(std::function<void(SoundControl&, const engine::AudioCompletion&)> fn) {
+    std::weak_ptr<engine::EventTarget> weak = weak_from_this();
+    return [weak, fn = std::move(fn)](const engine::AudioCompletion& c) {
+        auto alive = weak.lock();
+        if (!alive) return;
+        auto& self = static_cast<SoundControl&>(*alive);
+        if (!self.isRemoved()) fn(self, c);
+    };
+}
+
+void SoundControl::sendSoundComplete() { dispatchEvent("onSoundComplete"); }
+
+void SoundControl::play_effect(const std::string& name) {
+    const double volume = name == "swipe" ? kSwipeVolume : kEffectVolume;
+    playOn(takeEffectChannel(), name, volume, 0,
+           whenDone([](SoundControl& s, const engine::AudioCompletion&) { s.sendSoundComplete(); }));
+}
+
+void SoundControl::play_effect_single(const std::string& name) {
+    if (!enabled_ || singleName_ == name) return;
+    // Any end clears the name, also a cut-off: the rotation reusing the channel, or the music
+    // stopping every channel. Otherwise the effect would stay silenced for the run.
+    playOn(takeEffectChannel(), name, kEffectVolume, 0, whenDone([](SoundControl& s, const engine::AudioCompletion&) {
+               s.sendSoundComplete();
+               s.singleName_.reset();
+           }));
+    singleName_ = name;
+}
+
+void SoundControl::play_effectseq(const std::vector<std::string>& names) {
+    if (auto* a = audio()) a->stop(kSequenceChannel);
+    if (names.empty()) return;
+    const std::string second = names.size() > 1 ? names[1] : std::string();
+    playOn(kSequenceChannel, names[0], std::nullopt, 0,
+           whenDone([second](SoundControl& s, const engine::AudioCompletion& first) {
+               // A first sound that was stopped (a new sequence) does not lead to its second.
+               if (!first.completed) return;
+               if (second.empty()) return s.sendSoundComplete();
+               s.playOn(kSequenceChannel, second, std::nullopt, 0,
+                        s.whenDone([](SoundControl& s2, const engine::AudioCompletion&) { s2.sendSoundComplete(); }));
+           }));
+}
+
+// --- loops ---------------------------------------------------------------------------------
+
+int SoundControl::play_loop(const std::string& name) {
+    loopCursor_ = advance(loopCursor_, kFirstLoopChannel, kLastLoopChannel);
+    playOn(loopCursor_, name, std::nullopt, kEndless, nullptr);
+    return loopCursor_;
+}
+
+std::optional<int> SoundControl::play_loop2(const std::string& name) {
+    if (!enabled_) return std::nullopt;
+    loopCursor_ = advance(loopCursor_, kFirstLoop2Channel, kLastLoopChannel);
+    playOn(loopCursor_, name, std::nullopt, kEndless, nullptr);
+    return loopCursor_;
+}
+
+void SoundControl::stop_loop(std::optional<int> channel) {
+    // Channel 0 would mean every channel to the platform: not what a missing loop means.
+    if (!channel || !isChannel(*channel)) return;
+    if (auto* a = audio()) a->stop(*channel);
+}
+
+void SoundControl::setLoopVolume(int channel, double volume) {
+    if (!isChannel(channel)) return;
+    if (auto* a = audio()) a->setVolume(channel, volume);
+}
+
+// --- music ---------------------------------------------------------------------------------
+
+void SoundControl::play_music(std::optional<std::string> path) {
+    const bool unchanged = path ? musicPath_ == path : !musicPath_;
+    if (unchanged) return;
+    if (path) musicPath_ = std::move(path);
+    auto* a = audio();
+    if (!a) return;
+    a->stopAll();
+    if (music_) a->unload(music_);  // stopped above, so freed at once
+    music_ = a->openStream(*musicPath_);
+    a->setVolume(kMusicChannel, kMusicVolume);
+    engine::PlayOptions o;
+    o.channel = kMusicChannel;
+    o.loops = kEndless;
+    o.fadeInMs = kMusicFadeInMs;
+    musicChannel_ = a->play(music_, std::move(o));
+}
+
+void SoundControl::stop_music() {
+    if (!isChannel(musicChannel_)) return;
+    if (auto* a = audio()) a->pause(musicChannel_);
+}
+
+void SoundControl::decrease_music() {
+    if (!enabled_) return;
+    if (auto* a = audio()) a->fadeTo(kMusicChannel, kMusicLowVolume, kMusicFadeMs);
+}
+
+void SoundControl::increase_music() {
+    if (auto* a = audio()) a->fadeTo(kMusicChannel, kMusicRaisedVolume, kMusicFadeMs);
+}
+
+void SoundControl::savePreferenceSound(const char* value) {
+    engine::Preferences& prefs = hasCtx() && ctx().preference ? *ctx().preference : rt_.preferences();
+    prefs.save({{"sound", value}});
+    if (hasCtx()) ctx().sound = value;
+}
+
+void SoundControl::enable_sounds() {
+    enabled_ = true;
+    play_music();
+    savePreferenceSound("on");
+}
+
+void SoundControl::disable_sounds() {
+    enabled_ = false;
+    stop_music();
+    savePreferenceSound("off");
+}
+
+}  // namespace Classes::Sound

@@ -1,0 +1,94 @@
+#pragma once
+// The sound service: the one place through which the app plays audio. One registry of named
+// effects for the whole run; effects on channels 8..32 in rotation, loops on 2..6, two-step
+// sequences on 7 and the streamed music on 1. It is a display group so that it can send
+// `onSoundComplete`.
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Audio.hpp"
+#include "engine/Display.hpp"
+
+namespace engine { class Runtime; }
+
+namespace Classes::Sound {
+
+class SoundControl : public engine::Group {
+public:
+    static constexpr int kMusicChannel = 1;
+    static constexpr int kFirstLoopChannel = 2, kLastLoopChannel = 6;
+    static constexpr int kSequenceChannel = 7;
+    static constexpr int kFirstEffectChannel = 8, kLastEffectChannel = 32;
+
+    explicit SoundControl(engine::Runtime& rt);
+
+    // Makes the empty registry and puts the service group on the stage.
+    void construct();
+    // Loads each file whole and registers it under its name (a name again replaces it).
+    void prepare_effect(const std::vector<std::pair<std::string, std::string>>& nameToFile);
+
+    void play_effect(const std::string& name);
+    void play_effect_single(const std::string& name);
+    void play_effectseq(const std::vector<std::string>& names);
+    int play_loop(const std::string& name);
+    void stop_loop(std::optional<int> channel);
+    std::optional<int> play_loop2(const std::string& name);
+    void stop_loop2(std::optional<int> channel) { stop_loop(channel); }
+    int get_channel() const { return loopCursor_; }
+    void setLoopVolume(int channel, double volume);
+
+    void play_music(std::optional<std::string> path = std::nullopt);
+    void set_stream(const std::string& path) { musicPath_ = path; }
+    void stop_music();
+    void decrease_music();
+    void increase_music();
+    void enable_sounds();
+    void disable_sounds();
+
+    void dispose_sounds(const std::vector<std::string>& names);
+    void dispose_added_sounds();
+    void dispose();
+    bool isLoaded() const { return hasRegistry_; }
+
+    // For tests and diagnostics.
+    int effectCursor() const { return effectCursor_; }
+    const std::optional<std::string>& singleName() const { return singleName_; }
+    bool isEnabled() const { return enabled_; }
+    const std::optional<std::string>& musicPath() const { return musicPath_; }
+    bool isRegistered(const std::string& name) const { return find(name) != nullptr; }
+    std::size_t registeredCount() const { return registry_.size(); }
+
+private:
+    struct Entry {
+        std::string name, file;
+        engine::SoundHandle sound;
+    };
+
+    engine::Audio* audio() const;
+    const Entry* find(const std::string& name) const;
+    void registerSound(const std::string& name, const std::string& file);
+    void freeIfUnused(engine::SoundHandle sound);
+    int takeEffectChannel();
+    // Plays a registered name on a channel (volume: set the channel's first).
+    void playOn(int channel, const std::string& name, std::optional<double> volume, int loops,
+                engine::AudioCompletionHandler done);
+    engine::AudioCompletionHandler whenDone(std::function<void(SoundControl&, const engine::AudioCompletion&)> fn);
+    void sendSoundComplete();
+    void savePreferenceSound(const char* value);
+
+    engine::Runtime& rt_;
+    bool enabled_ = true;
+    bool hasRegistry_ = false;
+    std::vector<Entry> registry_;  // few names: a list keeps the order of registration
+    int effectCursor_ = kFirstEffectChannel;
+    int loopCursor_ = kFirstLoopChannel;
+    std::optional<std::string> singleName_;
+    std::optional<std::string> musicPath_;
+    engine::SoundHandle music_;
+    int musicChannel_ = 0;
+};
+
+}  // namespace Classes::Sound

@@ -1,0 +1,289 @@
+// The sound service on the virtual backend: the channel plan, the cursors, single effects,
+// sequences, music and the registry.
+#include <gtest/gtest.h>
+
+#include "Classes/Sound/SoundControl.hpp"
+#include "frame_fixture.hpp"
+
+namespace {
+
+using Classes::Sound::SoundControl;
+using frametest::AppRun;
+using frametest::TempFolder;
+using frametest::TestResources;
+
+class Sound : public ::testing::Test {
+protected:
+    Sound() : run(data.path(), res.folder.path()) {
+        resetCtx(run.rt);
+        ctx().preference = &run.rt.preferences();
+        sc = std::make_shared<SoundControl>(run.rt);
+        sc->construct();
+        sc->prepare_effect({{"button", "Assets/Sounds/Button.mp3"},
+                            {"swipe", "Assets/Sounds/Slide.mp3"},
+                            {"yay", "Assets/Sounds/yay.mp3"},
+                            {"a", "Assets/Sounds/a.mp3"},
+                            {"b", "Assets/Sounds/b.mp3"},
+                            {"loop", "Assets/Sounds/loop.mp3"}});
+        sc->addEventListener("onSoundComplete", [this](engine::Event&) { ++completions; return false; });
+    }
+    engine::Audio& audio() { return run.audio(); }
+    std::string fileOn(int ch) { return audio().isActive(ch) ? audio().pathOf(audio().soundOn(ch)) : ""; }
+    // Past the end of a 1000 ms effect, with its completion delivered.
+    void letEffectsEnd() { run.rt.advance(TestResources::kEffectMs + 50); }
+
+    TestResources res;
+    TempFolder data;
+    AppRun run;
+    std::shared_ptr<SoundControl> sc;
+    int completions = 0;
+};
+
+TEST_F(Sound, EffectsRotateOverChannelsEightToThirtyTwo) {
+    for (int i = 0; i < 25; ++i) {
+        EXPECT_EQ(sc->effectCursor(), 8 + i);
+        sc->play_effect("button");
+        EXPECT_EQ(fileOn(8 + i), "Assets/Sounds/Button.mp3");
+    }
+    EXPECT_EQ(sc->effectCursor(), 8) << "after 25 effects the cursor is back at 8";
+    for (int ch = 1; ch < 8; ++ch) EXPECT_FALSE(audio().isActive(ch)) << ch;
+    // The 26th lands on channel 8 whether or not it is free.
+    sc->play_effect("yay");
+    EXPECT_EQ(fileOn(8), "Assets/Sounds/yay.mp3");
+    EXPECT_EQ(sc->effectCursor(), 9);
+}
+
+TEST_F(Sound, SwipePlaysAtHalfAndOthersAtNineTenths) {
+    sc->play_effect("swipe");
+    sc->play_effect("button");
+    EXPECT_DOUBLE_EQ(audio().volume(8), 0.5);
+    EXPECT_DOUBLE_EQ(audio().volume(9), 0.9);
+    sc->play_effect_single("swipe");
+    EXPECT_DOUBLE_EQ(audio().volume(10), 0.9) << "single effects always play at 0.9";
+}
+
+TEST_F(Sound, UnknownNamePlaysNothingButMovesTheCursor) {
+    sc->play_effect("never-registered");
+    EXPECT_FALSE(audio().isActive(8));
+    EXPECT_EQ(sc->effectCursor(), 9);
+}
+
+TEST_F(Sound, EffectsPlayWhileSoundsAreDisabled) {
+    sc->disable_sounds();
+    sc->play_effect("button");
+    EXPECT_TRUE(audio().isActive(8));
+    sc->play_effect_single("yay");
+    EXPECT_FALSE(audio().isActive(9)) << "single effects are gated";
+}
+
+TEST_F(Sound, CompletionOfEffectsIsSentOnTheService) {
+    sc->play_effect("button");
+    sc->play_effect_single("yay");
+    EXPECT_EQ(completions, 0);
+    letEffectsEnd();
+    EXPECT_EQ(completions, 2);
+}
+
+TEST_F(Sound, SingleEffectPlaysOnceUntilItEnds) {
+    sc->play_effect_single("yay");
+    sc->play_effect_single("yay");
+    EXPECT_TRUE(audio().isActive(8));
+    EXPECT_FALSE(audio().isActive(9)) << "the second call plays nothing";
+    EXPECT_EQ(sc->singleName(), "yay");
+    letEffectsEnd();
+    EXPECT_FALSE(sc->singleName());
+    sc->play_effect_single("yay");
+    EXPECT_EQ(fileOn(9), "Assets/Sounds/yay.mp3") << "after it ended it plays again";
+}
+
+TEST_F(Sound, SingleEffectCutOffByTheRotationIsNotStuck) {
+    sc->play_effect_single("yay");  // channel 8
+    for (int i = 0; i < 25; ++i) sc->play_effect("button");  // the last one takes channel 8
+    EXPECT_EQ(fileOn(8), "Assets/Sounds/Button.mp3");
+    run.rt.step();
+    EXPECT_FALSE(sc->singleName());
+    sc->play_effect_single("yay");
+    EXPECT_EQ(fileOn(9), "Assets/Sounds/yay.mp3");
+}
+
+TEST_F(Sound, SingleEffectCutOffByTheMusicIsNotStuck) {
+    sc->play_effect_single("yay");
+    sc->play_music("Assets/Sounds/bg1.mp3");  // stops every channel
+    EXPECT_FALSE(audio().isActive(8));
+    run.rt.step();
+    EXPECT_FALSE(sc->singleName());
+    sc->play_effect_single("yay");
+    EXPECT_TRUE(audio().isActive(9));
+}
+
+TEST_F(Sound, AnySingleEndClearsTheName) {
+    // The name is one slot: the end of an earlier single frees a later one (kept as designed).
+    sc->play_effect_single("a");
+    run.rt.advance(500);
+    sc->play_effect_single("yay");
+    run.rt.advance(600);  // "a" ends, "yay" still plays
+    EXPECT_TRUE(audio().isActive(9));
+    EXPECT_FALSE(sc->singleName());
+}
+
+TEST_F(Sound, LoopsStartOnChannelThreeAndWrapToTwo) {
+    std::vector<int> channels;
+    for (int i = 0; i < 6; ++i) channels.push_back(sc->play_loop("loop"));
+    EXPECT_EQ(channels, (std::vector<int>{3, 4, 5, 6, 2, 3}));
+    run.rt.advance(5000);
+    EXPECT_TRUE(audio().isActive(4)) << "loops are endless";
+    sc->stop_loop(4);
+    EXPECT_FALSE(audio().isActive(4));
+    sc->stop_loop(std::nullopt);
+    sc->stop_loop(0);  // not "every channel"
+    EXPECT_TRUE(audio().isActive(5));
+    EXPECT_EQ(sc->get_channel(), 3);
+}
+
+TEST_F(Sound, SecondLoopFamilyIsGatedAndSkipsChannelTwo) {
+    for (int i = 0; i < 4; ++i) sc->play_loop("loop");  // cursor at 6
+    EXPECT_EQ(sc->play_loop2("loop"), 3);
+    sc->disable_sounds();
+    EXPECT_EQ(sc->play_loop2("loop"), std::nullopt);
+    EXPECT_EQ(sc->get_channel(), 3);
+}
+
+TEST_F(Sound, LoopVolumeSetsTheChannel) {
+    const int ch = sc->play_loop("loop");
+    sc->setLoopVolume(ch, 0.3);
+    EXPECT_DOUBLE_EQ(audio().volume(ch), 0.3);
+}
+
+TEST_F(Sound, SequencePlaysTwoSoundsOnChannelSeven) {
+    sc->play_effectseq({"a", "b"});
+    EXPECT_EQ(fileOn(7), "Assets/Sounds/a.mp3");
+    letEffectsEnd();
+    EXPECT_EQ(fileOn(7), "Assets/Sounds/b.mp3");
+    EXPECT_EQ(completions, 0);
+    letEffectsEnd();
+    EXPECT_FALSE(audio().isActive(7));
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Sound, NewSequenceStopsTheOldOneWithoutItsSecondSound) {
+    sc->play_effectseq({"a", "b"});
+    run.rt.advance(300);
+    sc->play_effectseq({"yay", "button"});
+    letEffectsEnd();
+    EXPECT_EQ(fileOn(7), "Assets/Sounds/Button.mp3");
+}
+
+TEST_F(Sound, MusicOfTheSamePathChangesNothing) {
+    sc->play_effect("button");
+    sc->play_music("Assets/Sounds/bg1.mp3");
+    EXPECT_FALSE(audio().isActive(8)) << "new music stops every channel";
+    run.rt.advance(1000);
+    const double gain = audio().gain(1);
+    sc->play_music("Assets/Sounds/bg1.mp3");
+    EXPECT_DOUBLE_EQ(audio().gain(1), gain) << "not restarted";
+    sc->play_music("Assets/Sounds/bg2.mp3");
+    EXPECT_EQ(fileOn(1), "Assets/Sounds/bg2.mp3");
+    EXPECT_DOUBLE_EQ(audio().gain(1), 0) << "fading in from silence";
+}
+
+TEST_F(Sound, MusicWithNoPathAndNoneRememberedDoesNothing) {
+    sc->play_music();
+    EXPECT_FALSE(audio().isActive(1));
+    sc->set_stream("Assets/Sounds/bg2.mp3");
+    EXPECT_FALSE(audio().isActive(1)) << "set_stream only remembers";
+    sc->play_music();
+    EXPECT_EQ(fileOn(1), "Assets/Sounds/bg2.mp3");
+}
+
+TEST_F(Sound, EnableRestartsTheRememberedMusicAndDisablePausesIt) {
+    sc->play_music("Assets/Sounds/bg1.mp3");
+    run.rt.advance(6000);
+    sc->disable_sounds();
+    EXPECT_TRUE(audio().isPaused(1));
+    EXPECT_EQ(ctx().sound, "off");
+    EXPECT_EQ(run.rt.preferences().get("sound"), "off");
+    sc->enable_sounds();
+    EXPECT_FALSE(audio().isPaused(1));
+    EXPECT_DOUBLE_EQ(audio().gain(1), 0) << "restarted from its fade-in";
+    EXPECT_EQ(ctx().sound, "on");
+    EXPECT_EQ(run.rt.preferences().get("sound"), "on");
+}
+
+TEST_F(Sound, MusicFadesDownOnlyWhenEnabledAndUpAlways) {
+    sc->play_music("Assets/Sounds/bg1.mp3");
+    sc->decrease_music();
+    run.rt.advance(600);
+    EXPECT_NEAR(audio().volume(1), 0.15, 1e-9);
+    sc->increase_music();
+    run.rt.advance(600);
+    EXPECT_NEAR(audio().volume(1), 0.4, 1e-9);
+    sc->disable_sounds();
+    sc->decrease_music();
+    run.rt.advance(600);
+    EXPECT_NEAR(audio().volume(1), 0.4, 1e-9);
+}
+
+TEST_F(Sound, DisposingUnknownNamesLeavesTheRegistry) {
+    const auto before = sc->registeredCount();
+    sc->dispose_sounds({"nothing", "none"});
+    EXPECT_EQ(sc->registeredCount(), before);
+    sc->dispose_sounds({"a", "nothing"});
+    EXPECT_EQ(sc->registeredCount(), before - 1);
+    EXPECT_FALSE(sc->isRegistered("a"));
+    sc->play_effect("a");
+    EXPECT_FALSE(audio().isActive(8));
+}
+
+TEST_F(Sound, RegisteringAgainReplacesWithoutGrowingTheLoadedSet) {
+    const auto loaded = audio().decodedCount();
+    for (int i = 0; i < 10; ++i) {
+        sc->prepare_effect({{"star", "Assets/Sounds/star.mp3"}});
+        sc->prepare_effect({{"star", "Assets/Sounds/star-game.mp3"}});
+        sc->prepare_effect({{"yay", "Assets/Sounds/yay.mp3"}});  // the same file again
+    }
+    EXPECT_EQ(audio().decodedCount(), loaded + 1);
+    sc->play_effect("star");
+    EXPECT_EQ(fileOn(8), "Assets/Sounds/star-game.mp3") << "the last registration plays";
+}
+
+TEST_F(Sound, ReplacedSoundStillPlayingIsNotCutOff) {
+    sc->prepare_effect({{"star", "Assets/Sounds/star.mp3"}});
+    sc->play_effect("star");
+    sc->prepare_effect({{"star", "Assets/Sounds/star-game.mp3"}});
+    run.rt.advance(500);
+    EXPECT_TRUE(audio().isActive(8));
+    EXPECT_NEAR(audio().positionMs(8), 500, 20) << "still the first sound, playing on";
+    letEffectsEnd();
+    sc->play_effect("star");
+    EXPECT_EQ(fileOn(9), "Assets/Sounds/star-game.mp3");
+}
+
+TEST_F(Sound, FileSharedByTwoNamesSurvivesReplacingOne) {
+    sc->prepare_effect({{"pop", "Assets/Sounds/a.mp3"}});  // "a" holds the same file
+    sc->prepare_effect({{"pop", "Assets/Sounds/b.mp3"}});
+    sc->play_effect("a");
+    EXPECT_EQ(fileOn(8), "Assets/Sounds/a.mp3");
+    letEffectsEnd();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Sound, DisposeStopsTheMusicAndFreesEverything) {
+    sc->play_music("Assets/Sounds/bg1.mp3");
+    ASSERT_TRUE(sc->isLoaded());
+    sc->dispose();
+    EXPECT_FALSE(sc->isLoaded());
+    EXPECT_FALSE(audio().isActive(1));
+    EXPECT_TRUE(sc->isRemoved());
+    EXPECT_EQ(audio().decodedCount(), 0u);
+    sc->play_effect("button");
+    EXPECT_FALSE(audio().isActive(8));
+}
+
+TEST_F(Sound, MissingFilePlaysSilenceAndEnds) {
+    sc->prepare_effect({{"ghost", "Assets/Sounds/not-there.mp3"}});
+    sc->play_effect_single("ghost");
+    run.rt.step();
+    EXPECT_FALSE(sc->singleName());
+}
+
+}  // namespace
