@@ -35,6 +35,8 @@ Snapshot::Snapshot(double w, double h) : w_(w), h_(h), canvas_(std::make_shared<
 
 Snapshot::~Snapshot() = default;
 
+const Texture* Snapshot::texture() const { return impl_->target.get(); }
+
 void Snapshot::onRemoved() {
     canvas_->removeAllChildren();
     impl_->target.reset();

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Texture;
+
 class Snapshot : public DisplayObject {
 public:
     Snapshot(double w, double h);
@@ -24,6 +26,9 @@ public:
     double height() const override { return h_; }
     void setWidth(double w) override { w_ = w; dirty_ = true; }
     void setHeight(double h) override { h_ = h; dirty_ = true; }
+    // The texture the canvas was last drawn into (null before the first draw); its pixels are
+    // the snapshot's size times the screen's pixels per unit.
+    const Texture* texture() const;
 
 protected:
     void drawSelf(RenderContext& rc, const Affine& toContent, float alpha) override;

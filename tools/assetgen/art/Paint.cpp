@@ -43,6 +43,18 @@ Box insetForPaint(Box b) {
 }
 
 double paint(cairo_t* cr, const Path& path, const Look& look) {
+    if (look.fill.a < 1) {
+        // Drawn opaque and laid down at once, so that the parts' hidden outlines stay hidden.
+        Saved keep(cr);
+        Look opaque = look;
+        opaque.fill.a = 1;
+        if (opaque.line) opaque.line->a = std::min(1.0, opaque.line->a / std::max(0.01, look.fill.a));
+        cairo_push_group(cr);
+        double ow = paint(cr, path, opaque);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, look.fill.a);
+        return ow;
+    }
     Saved keep(cr);
     cairo_new_path(cr);
     path(cr);
