@@ -1,8 +1,6 @@
 // Pictures of the dialogs and HUD widgets over a game background, drawn headless at two screens
 // and written to build/screenshots/ for people to look at. A few pixels are checked: the
 // backdrop darkens the game at the corners and leaves the panel bright.
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,22 +28,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Brightness {
-    double value = 0;  // mean of red, green and blue, 0..255
+// A picture as drawn: RGBA rows, top row first.
+struct Frame {
+    std::vector<std::uint8_t> rgba;
+    int width = 0;
+    // Mean of red, green and blue (0..255) at a point given in content units.
+    double brightnessAt(const engine::ContentArea& area, double x, double y) const {
+        const auto px = static_cast<std::size_t>(x * area.scale), py = static_cast<std::size_t>(y * area.scale);
+        const std::uint8_t* p = &rgba[(py * static_cast<std::size_t>(width) + px) * 4];
+        return (p[0] + p[1] + p[2]) / 3.0;
+    }
 };
-
-std::optional<Brightness> brightnessAt(const std::string& png, const engine::ContentArea& area, double x, double y) {
-    SDL_Surface* raw = IMG_Load(png.c_str());
-    if (!raw) return std::nullopt;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    if (!s) return std::nullopt;
-    const int px = static_cast<int>(x * area.scale), py = static_cast<int>(y * area.scale);
-    const auto* p = static_cast<const Uint8*>(s->pixels) + py * s->pitch + px * 4;
-    const Brightness b{(p[0] + p[1] + p[2]) / 3.0};
-    SDL_FreeSurface(s);
-    return b;
-}
 
 // One run of the kit as the app sets it up on a screen of that pixel size.
 class PictureRun {
@@ -91,11 +84,11 @@ public:
         renderer_ = engine::Renderer::create(rt, o);
         return renderer_ != nullptr;
     }
-    // Draws the stage as it is now into build/screenshots/<name>.png; gives the path.
-    std::string shoot(const std::string& name) {
+    // Draws the stage as it is now into build/screenshots/<name>.png; gives what was drawn.
+    Frame shoot(const std::string& name) {
         const std::string path = folder() + "/" + name + ".png";
         EXPECT_TRUE(renderer_->renderOnce() && renderer_->screenshot(path)) << path;
-        return path;
+        return {renderer_->readPixels(), rt.system().pixelWidth};
     }
 
     engine::Runtime rt;
@@ -131,7 +124,7 @@ TEST_P(KitPictures, DialogsOverAGame) {
     run.drawGameBackground();
     const auto& area = run.rt.content();
     run.rt.advance(50);
-    const std::string bare = run.shoot("game-" + sizeText(size));
+    const Frame bare = run.shoot("game-" + sizeText(size));
 
     for (const Shot& shot : shots) {
         std::shared_ptr<Classes::Games::DialogParts::ModalDialog> dialog;
@@ -145,21 +138,19 @@ TEST_P(KitPictures, DialogsOverAGame) {
             dialog = d;
         }
         run.rt.advance(shot.stars < 0 ? 1200 : 1400);  // mid-confetti for the completion dialogs
-        const std::string path = run.shoot(shot.name + "-" + sizeText(size));
+        const Frame shown = run.shoot(shot.name + "-" + sizeText(size));
         if (shot.stars >= 0) {
             run.rt.advance(1600);
             run.shoot(shot.name + "-end-" + sizeText(size));
         }
 
-        const auto before = brightnessAt(bare, area, 4, area.height - 4);
-        const auto after = brightnessAt(path, area, 4, area.height - 4);
-        ASSERT_TRUE(before && after);
-        EXPECT_LT(after->value, before->value * 0.8) << shot.name << ": the corner is darkened";
+        for (const engine::Vec2 corner : {engine::Vec2{4, area.height - 4}, engine::Vec2{area.width - 4, 4}})
+            EXPECT_LT(shown.brightnessAt(area, corner.x, corner.y), bare.brightnessAt(area, corner.x, corner.y) * 0.8)
+                << shot.name << ": the corners are darkened";
         const engine::Bounds panel = dialog->panel->contentBounds();
         const double below = panel.yMin + (panel.yMax - panel.yMin) * 0.85;  // under the buttons
-        const auto inside = brightnessAt(path, area, (panel.xMin + panel.xMax) / 2, below);
-        ASSERT_TRUE(inside);
-        EXPECT_GT(inside->value, 200) << shot.name << ": the panel stays bright";
+        EXPECT_GT(shown.brightnessAt(area, (panel.xMin + panel.xMax) / 2, below), 200)
+            << shot.name << ": the panel stays bright";
         dialog->removeSelf();
     }
 }
