@@ -1,6 +1,7 @@
 #include "engine/Runtime.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -196,8 +197,13 @@ void Runtime::step() {
 
 void Runtime::advance(double ms) {
     if (!(ms > 0)) return;
+    const bool wasAhead = owedMs_ < 0;
     owedMs_ += ms;
-    while (owedMs_ > kEpsilonMs) {
+    if (owedMs_ <= 0) return;  // still within the frame stepped ahead earlier
+    int frames = static_cast<int>(std::floor((owedMs_ + kEpsilonMs) / Clock::kFrameMs));
+    // A short advance still moves the world, unless the world already moved ahead.
+    if (frames == 0 && !wasAhead) frames = 1;
+    for (int i = 0; i < frames; ++i) {
         step();
         owedMs_ -= Clock::kFrameMs;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -37,16 +38,22 @@ TEST(RuntimeFrames, AdvanceStepsWholeFramesAndKeepsTheFraction) {
         {"a second, three times", {1000, 1000, 1000}, 180},
         {"one frame's length", {1000.0 / 60}, 1},
         {"a frame and a half, twice", {25, 25}, 3},
+        {"the fraction is carried", {340, 20}, 21},
         {"a short advance still steps", {1}, 1},
-        {"what a frame stepped beyond is credited", {1, 1, 1}, 1},
-        {"1003 ms in all", {1, 1, 1, 1000}, 61},
+        {"but not again while the world is ahead", {1, 1, 1}, 1},
+        {"1003 ms in all", {1, 1, 1, 1000}, 60},
         {"nothing", {0}, 0},
         {"negative time", {-50}, 0},
         {"9996 ms in 7 ms bites", std::vector<double>(1428, 7), 600},
     };
     for (const auto& c : cases) {
         Runtime r;
-        for (double ms : c.calls) r.advance(ms);
+        double asked = 0;
+        for (double ms : c.calls) {
+            r.advance(ms);
+            asked += std::max(ms, 0.0);
+            ASSERT_LT(std::abs(r.now() - asked), Clock::kFrameMs) << c.what << ": the clock stays within a frame";
+        }
         EXPECT_EQ(r.frameCount(), c.frames) << c.what;
         EXPECT_NEAR(r.now(), c.frames * Clock::kFrameMs, 1e-6) << c.what;
     }

@@ -336,6 +336,34 @@ TEST_F(SceneFixture, ModalOverlayBlocksWhatIsBeneathAndIsRebuiltEachOpening) {
     EXPECT_EQ(built["Overlay"], 1);
 }
 
+TEST_F(SceneFixture, ModalOverlayKeepsTouchesFromTheSceneBeneath) {
+    add("Overlay");
+    scenes.gotoScene("A");
+    // A full-screen hit area in scene A.
+    class Pad : public DisplayObject {
+    public:
+        double width() const override { return 10000; }
+        double height() const override { return 10000; }
+    };
+    auto pad = std::make_shared<Pad>();
+    pad->anchorX = pad->anchorY = 0;
+    scenes.find("A")->view()->insert(pad);
+    int touches = 0;
+    pad->addEventListener("touch", [&](Event&) { ++touches; return true; });
+    r.input().touch(TouchPhase::Began, 50, 50);
+    r.input().touch(TouchPhase::Ended, 50, 50);
+    EXPECT_EQ(touches, 2);
+    SceneOptions modal;
+    modal.isModal = true;
+    scenes.showOverlay("Overlay", modal);
+    r.input().touch(TouchPhase::Began, 50, 50);
+    r.input().touch(TouchPhase::Ended, 50, 50);
+    EXPECT_EQ(touches, 2) << "the blocker swallows them";
+    scenes.hideOverlay();
+    r.input().touch(TouchPhase::Began, 50, 50);
+    EXPECT_EQ(touches, 3);
+}
+
 TEST_F(SceneFixture, OverlayWithAnEffectAndAChangeThatClosesIt) {
     add("Overlay");
     scenes.gotoScene("A");

@@ -109,9 +109,10 @@ public:
 
     // One frame of 1/60 s.
     void step();
-    // Steps whole frames until `ms` more have passed. Time stepped beyond is credited to the
-    // next call, so the clock never lags what was asked and never leads it by a frame:
-    // advance(1000) three times is exactly 180 frames, advance(1) is one frame.
+    // Steps as many whole frames as fit in `ms` and what earlier calls left over, and at least
+    // one when ms > 0 unless an earlier call already stepped ahead. The clock stays within one
+    // frame of the time asked for in all: advance(1000) three times is exactly 180 frames,
+    // advance(340) is 20 frames (10 ms carried over), advance(1) is one frame.
     void advance(double ms);
     std::uint64_t frameCount() const { return frames_; }
 
@@ -146,7 +147,7 @@ private:
     CallbackList<double> frameListeners_;
     CallbackList<DisplayObject&> removalObservers_;
     std::uint64_t frames_ = 0;
-    double owedMs_ = 0;  // advance(): time asked for but not stepped yet (negative: credit)
+    double owedMs_ = 0;  // advance(): time asked for but not stepped yet (negative: stepped ahead)
     std::vector<std::string> ownedTempDirs_;
 };
 

@@ -1,0 +1,175 @@
+// A walk over the resource folder the build generated: every file every manifest names is
+// there, at its size, and every descriptor holds the manifest's frames in index order with
+// their untrimmed sizes, its twin doubled.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Generator.hpp"
+#include "Manifest.hpp"
+#include "Render.hpp"
+#include "Support.hpp"
+#include "audio/SoundFile.hpp"
+
+namespace assetgen {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using testing::expectFields;
+
+const fs::path kOut = GENERATED_ASSET_DIR;
+
+class GeneratedAssets : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { set_ = new AssetSet(loadAssets(ASSETS_SOURCE_DIR)); }
+    static void TearDownTestSuite() {
+        delete set_;
+        set_ = nullptr;
+    }
+    static const AssetSet& set() { return *set_; }
+
+    static json descriptor(const std::string& rel) { return json::parse(testing::readFile(kOut / rel)); }
+
+    static Surface png(const std::string& rel) {
+        Surface s(cairo_image_surface_create_from_png((kOut / rel).c_str()));
+        EXPECT_EQ(cairo_surface_status(s.get()), CAIRO_STATUS_SUCCESS) << rel;
+        return s;
+    }
+
+    static const SheetManifest& sheet(const std::string& module) {
+        for (const auto& s : set().sheets)
+            if (s.module == module) return s;
+        throw std::runtime_error(module);
+    }
+
+    static json frame(const std::string& module, const std::string& name) {
+        json d = descriptor(module + ".json");
+        return d["frames"][d["frameIndex"][name].get<int>() - 1];
+    }
+
+private:
+    static AssetSet* set_;
+};
+
+AssetSet* GeneratedAssets::set_ = nullptr;
+
+// Whether any pixel of a region has some opacity.
+bool drawnIn(cairo_surface_t* s, int x, int y, int w, int h) {
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i)
+            if (reinterpret_cast<const uint32_t*>(data + j * stride)[i] >> 24) return true;
+    return false;
+}
+
+TEST_F(GeneratedAssets, EverySheetHasItsPicturesAndDescriptors) {
+    for (const auto& s : set().sheets) {
+        SCOPED_TRACE(s.module);
+        Surface base = png(s.picture), twin = png(s.twinPicturePath());
+        EXPECT_EQ(cairo_image_surface_get_width(base.get()), s.content.w);
+        EXPECT_EQ(cairo_image_surface_get_height(base.get()), s.content.h);
+        EXPECT_EQ(cairo_image_surface_get_width(twin.get()), 2 * s.content.w);
+        EXPECT_EQ(cairo_image_surface_get_height(twin.get()), 2 * s.content.h);
+
+        json d = descriptor(s.descriptorPath()), t = descriptor(s.twinDescriptorPath());
+        EXPECT_EQ(d["sheetContentWidth"], s.content.w);
+        EXPECT_EQ(d["sheetContentHeight"], s.content.h);
+        EXPECT_EQ(t["sheetContentWidth"], 2 * s.content.w);
+        ASSERT_EQ(d["frames"].size(), s.frames.size());
+        ASSERT_EQ(t["frames"].size(), s.frames.size());
+        EXPECT_EQ(d["frameIndex"].size(), s.frames.size());
+        for (size_t i = 0; i < s.frames.size(); ++i) {
+            const FrameSpec& f = s.frames[i];
+            const json& j = d["frames"][i];
+            EXPECT_EQ(j["name"], f.name);
+            EXPECT_EQ(d["frameIndex"][f.name], i + 1) << f.name;
+            EXPECT_EQ(t["frameIndex"][f.name], i + 1) << f.name;
+            int shownW = j.value("sourceWidth", j["width"].get<int>()), shownH = j.value("sourceHeight", j["height"].get<int>());
+            EXPECT_EQ(shownW, f.size.w) << f.name;
+            EXPECT_EQ(shownH, f.size.h) << f.name;
+            int x = j["x"], y = j["y"], w = j["width"], h = j["height"];
+            EXPECT_TRUE(x >= 0 && y >= 0 && x + w <= s.content.w && y + h <= s.content.h) << f.name;
+            for (const auto& [key, value] : j.items()) {
+                if (key != "name") {
+                    EXPECT_EQ(t["frames"][i][key], 2 * value.get<int>()) << f.name << " " << key;
+                }
+            }
+            EXPECT_TRUE(drawnIn(base.get(), x, y, w, h)) << f.name << " is empty in the base picture";
+            EXPECT_TRUE(drawnIn(twin.get(), 2 * x, 2 * y, 2 * w, 2 * h)) << f.name << " is empty in the twin";
+        }
+    }
+}
+
+TEST_F(GeneratedAssets, SourceFieldsAsTheManifestsGiveThem) {
+    // "ex1" carries source fields equal to its packed size, "ex7" none: both show at their size.
+    json ex1 = frame("Assets/Images/Fx/FX", "ex1"), ex7 = frame("Assets/Images/Fx/FX", "ex7");
+    expectFields(ex1, {{"width", 75}, {"height", 74}, {"sourceX", 0}, {"sourceY", 0}, {"sourceWidth", 75}, {"sourceHeight", 74}});
+    EXPECT_FALSE(ex7.contains("sourceWidth"));
+    EXPECT_EQ(ex7["width"], 179);
+    expectFields(frame("Assets/Images/UI/UI", "bar-frame"),
+                 {{"width", 11}, {"height", 279}, {"sourceX", 1}, {"sourceY", 1}, {"sourceWidth", 14}, {"sourceHeight", 281}});
+
+    json a = frame("Assets/Images/UI/UI", "btn-arr-right"), b = frame("Assets/Images/UI/UI", "btn-jump-right");
+    EXPECT_EQ(a["x"], b["x"]);
+    EXPECT_EQ(a["y"], b["y"]);
+    EXPECT_NE(descriptor("Assets/Images/UI/UI.json")["frameIndex"]["btn-jump-right"],
+              descriptor("Assets/Images/UI/UI.json")["frameIndex"]["btn-arr-right"]);
+
+    expectFields(frame("Assets/Interface/GameDialogs", "star-empty"), {{"width", 81}, {"sourceX", 2}, {"sourceWidth", 85}});
+    expectFields(frame("Assets/Images/Games/Cleaning/Cleaning", "foam2"), {{"width", 58}, {"sourceWidth", 59}});
+    expectFields(frame("Assets/Interface/ui", "button-home"), {{"height", 43}, {"sourceHeight", 42}});
+}
+
+TEST_F(GeneratedAssets, IndicesTheGamesRelyOn) {
+    json fx = descriptor("Assets/Images/Fx/FX.json");
+    EXPECT_EQ(fx["frameIndex"]["particle-star-small"], 11);
+    EXPECT_EQ(fx["frameIndex"]["particle-star"], 12);
+    EXPECT_FALSE(fx.contains("sequenceData")) << "explodeOut is written at run time";
+    EXPECT_EQ(descriptor("Assets/Images/Games/Cleaning/Cleaning.json")["frameIndex"]["Unicorn"], 1);
+    EXPECT_EQ(descriptor("Assets/Interface/GameDialogs.json")["frameIndex"]["Completed"], 1);
+    EXPECT_EQ(descriptor("Assets/Images/Games/Cleaning/Cleaning-hd.json")["sheetContentWidth"], 802);
+    EXPECT_EQ(descriptor("Assets/Images/Games/Cleaning/Cleaning-hd.json")["sheetContentHeight"], 1016);
+    EXPECT_EQ(descriptor("Assets/Interface/ui-hd.json")["sheetContentHeight"], 1024);
+}
+
+TEST_F(GeneratedAssets, EverySinglePictureAndItsTwin) {
+    for (const auto& p : set().pictures) {
+        Surface base = png(p.path), twin = png(p.twinPath());
+        EXPECT_EQ(cairo_image_surface_get_width(base.get()), p.size.w) << p.path;
+        EXPECT_EQ(cairo_image_surface_get_height(base.get()), p.size.h) << p.path;
+        EXPECT_EQ(cairo_image_surface_get_width(twin.get()), 2 * p.size.w) << p.path;
+        EXPECT_EQ(cairo_image_surface_get_height(twin.get()), 2 * p.size.h) << p.path;
+        EXPECT_TRUE(drawnIn(base.get(), 0, 0, p.size.w, p.size.h)) << p.path;
+    }
+}
+
+TEST_F(GeneratedAssets, EverySoundDecodes) {
+    for (const auto& s : set().sounds) {
+        Audio a = readSound(kOut / s.path);
+        EXPECT_GT(a.seconds(), 0.03) << s.path;
+        EXPECT_LT(a.seconds(), 60) << s.path;
+        float peak = 0;
+        for (float v : a.samples) peak = std::max(peak, std::abs(v));
+        EXPECT_GT(peak, 0.05) << s.path << " is silent";
+        EXPECT_LE(peak, 1.0) << s.path;
+    }
+}
+
+TEST_F(GeneratedAssets, FontsAreTheInstalledFilesUnderTheirNames) {
+    for (const auto& f : set().fonts) {
+        std::string copy = testing::readFile(kOut / f.path);
+        EXPECT_FALSE(copy.empty()) << f.path;
+        EXPECT_EQ(copy, testing::readFile(f.source)) << f.path;
+    }
+}
+
+TEST_F(GeneratedAssets, EveryFramePictureAndSoundHasItsOwnRecipe) {
+    EXPECT_EQ(listPlain(set()), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace assetgen
