@@ -21,7 +21,6 @@
 #include "Classes/utils.hpp"
 #include "config.hpp"
 #include "engine/Render.hpp"
-#include "engine/Image.hpp"
 #include "kit/kit_sound.hpp"
 
 namespace {
@@ -67,7 +66,7 @@ public:
     // A game background where the game scenes draw theirs.
     void drawGameBackground() {
         for (const char* path : {"Assets/Images/Games/CandyCatch/Background.png", "Assets/Images/MainMenu/background.png"}) {
-            if (engine::imageSize(path)) {
+            if (Classes::utils::fileExists(path)) {
                 Classes::Graphics::Background::construct(path);
                 return;
             }
