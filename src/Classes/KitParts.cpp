@@ -1,0 +1,108 @@
+#include "Classes/KitParts.hpp"
+
+#include "AppContext.hpp"
+#include "Classes/Sound/SoundControl.hpp"
+#include "Classes/utils.hpp"
+#include "engine/Log.hpp"
+#include "engine/Runtime.hpp"
+#include "engine/Shapes.hpp"
+#include "engine/Tween.hpp"
+
+namespace Classes::KitParts {
+
+double globalScale() { return hasCtx() ? ctx().globalScale : 1.25; }
+
+void playEffect(const std::string& name) {
+    if (hasCtx() && ctx().sound_controls) ctx().sound_controls->play_effect(name);
+}
+
+std::shared_ptr<engine::DisplayObject> frameImage(Assets::SheetDescriptor& sheet, const std::string& frame,
+                                                  engine::Group* parent, const char* who) {
+    std::shared_ptr<engine::DisplayObject> image;
+    if (const std::optional<int> index = sheet.getFrameIndex(frame)) {
+        image = engine::newSheetImage(parent, sheet.imageSheet(), *index);
+    } else {
+        engine::logLine(std::string(who) + ": the sheet " + sheet.moduleName() + " has no frame \"" + frame + "\"");
+        image = engine::newRect(parent, 0, 0, 16, 16);
+    }
+    setAnchor(*image, 0, 0);
+    return image;
+}
+
+void setAnchor(engine::DisplayObject& obj, double ax, double ay) {
+    obj.anchorX = ax;
+    obj.anchorY = ay;
+}
+
+void setScale(engine::DisplayObject& obj, double s) { obj.xScale = obj.yScale = s; }
+
+engine::Color colorOf(const std::string& hex) { return utils::toColor(utils::hex2rgb(hex)); }
+
+void scaleTo(const std::shared_ptr<engine::DisplayObject>& obj, double scale, double ms, double delayMs,
+             engine::Easing easing, std::function<void()> onComplete) {
+    engine::TweenOptions o;
+    o.time = ms;
+    o.delay = delayMs;
+    o.easing = easing;
+    o.set("xScale", scale).set("yScale", scale);
+    o.onComplete = std::move(onComplete);
+    engine::rt().tweens().to(obj, std::move(o));
+}
+
+void pulse(const std::shared_ptr<engine::DisplayObject>& obj, double peak, double ms, double delayMs,
+           engine::Easing easing) {
+    const std::weak_ptr<engine::DisplayObject> weak = obj;
+    scaleTo(obj, peak, ms, delayMs, easing, [weak, ms, easing] {
+        if (const auto o = weak.lock()) scaleTo(o, 1, ms, 0, easing);
+    });
+}
+
+Graphics::Text::Style hudTextStyle(const std::string& hex, double ax, double ay, bool shadow) {
+    Graphics::Text::Style style;
+    style.color = hex;
+    style.ax = ax;
+    style.ay = ay;
+    style.shadow = shadow;
+    style.font = "Roboto-Bold.ttf";
+    style.align = engine::TextAlign::Center;
+    return style;
+}
+
+void fadeOut(const std::shared_ptr<engine::DisplayObject>& obj, double ms) {
+    engine::TweenOptions o;
+    o.time = ms;
+    o.set("alpha", 0);
+    engine::rt().tweens().to(obj, std::move(o));
+}
+
+namespace {
+
+void tweenOne(const std::shared_ptr<engine::DisplayObject>& obj, const char* name, double value, double ms) {
+    engine::rt().tweens().cancel(obj.get());
+    engine::TweenOptions o;
+    o.time = ms;
+    o.set(name, value);
+    engine::rt().tweens().to(obj, std::move(o));
+}
+
+}  // namespace
+
+void BarMarker::replace(std::shared_ptr<engine::DisplayObject> marker) {
+    if (marker_) marker_->removeSelf();
+    marker_ = std::move(marker);
+    pulsed_ = false;
+}
+
+void BarMarker::slide(double f, const std::shared_ptr<engine::DisplayObject>& clip, const char* sizeName, double size,
+                      const char* positionName, double position) {
+    constexpr double kSlideMs = 100;
+    tweenOne(clip, sizeName, size, kSlideMs);
+    if (!marker_) return;
+    tweenOne(marker_, positionName, position, kSlideMs);
+    if (f == 1 && !pulsed_) {
+        pulse(marker_, 2, 400, 200, engine::easing::outExpo);
+        pulsed_ = true;
+    }
+}
+
+}  // namespace Classes::KitParts
