@@ -4,32 +4,20 @@
 #include <cmath>
 
 #include "Classes/Graphics/Slider.hpp"
-#include "Classes/Sound/SoundControl.hpp"
-#include "engine/Audio.hpp"
 #include "engine/Driver.hpp"
 #include "engine/Log.hpp"
 #include "engine/Shapes.hpp"
 #include "kit/kit_fixture.hpp"
-#include "main.hpp"
+#include "kit/kit_sound.hpp"
 
 namespace {
 
 using Classes::Graphics::Slider::Options;
 using Classes::Graphics::Slider::Slider;
 
-constexpr const char* kSwipe = "Assets/Sounds/Slide.mp3";
-
 // A kit run with the sound service on the virtual backend, and sliders of square pages.
 class SliderTest : public ::testing::Test {
 protected:
-    SliderTest() {
-        engine::installAudio(rt, engine::AudioBackend::Virtual);
-        auto sounds = std::make_shared<Classes::Sound::SoundControl>(rt);
-        sounds->construct();
-        sounds->prepare_effect(interfaceEffects());
-        ctx().sound_controls = sounds;
-    }
-
     // A page of the menu's size: 358 square, scaled by 1.25.
     static std::shared_ptr<engine::Group> page() {
         auto g = std::make_shared<engine::Group>();
@@ -45,13 +33,8 @@ protected:
         rt.advance(600);
         return s;
     }
-    int swipes() {
-        int n = 0;
-        for (const auto& l : engine::audio(rt)->log)
-            if (l.find(" play ") != std::string::npos && l.find(kSwipe) != std::string::npos) ++n;
-        return n;
-    }
-    void clearSounds() { engine::audio(rt)->log.clear(); }
+    int swipes() { return static_cast<int>(sound.timesOf("swipe").size()); }
+    void clearSounds() { sound.audio().log.clear(); }
     // A finger from the middle of the screen, `dx` sideways in two moves.
     void drag(double dx, engine::TouchPhase end = engine::TouchPhase::Ended) {
         const double x = run.W() / 2, y = run.H() / 2;
@@ -67,6 +50,7 @@ protected:
 
     kittest::KitRun run;
     engine::Runtime& rt = run.rt;
+    kittest::KitSound sound{rt};
     engine::Driver driver{rt};
 };
 
