@@ -224,18 +224,20 @@ void unicornBust(cairo_t* cr, Box box, Mood mood, Hooves hooves, const PonyColor
 // --- the unicorn side-on in a pose -------------------------------------------------------------------
 
 void posedUnicorn(cairo_t* cr, Box box, const Pose& pose, bool left, const PonyColors& c) {
-    const double W = 150, H = 130, ground = 128;
+    // a bigger head makes the design taller, never wider
+    const double head = 58 * pose.headScale, dy = std::max(0.0, head - 58);
+    const double W = 150, H = 130 + dy, ground = 128 + dy;
     Space s(box, W, H, left);
     Saved keep(cr);
     const Color edge = edgeOf(c);
-    const double bodyY = 72 - pose.rise, cx = 74;
+    const double bodyY = 72 + dy - pose.rise, cx = 74;
     // everything turns about the middle of the body
     cairo_translate(cr, s.X(cx), s.Y(bodyY));
     cairo_rotate(cr, rad(left ? pose.tilt : -pose.tilt));
     cairo_translate(cr, -s.X(cx), -s.Y(bodyY));
     auto leg = [&](double hipX, double hipY, const Pose::Leg& l, bool far) {
         Saved k(cr);
-        double len = ground - 72 - 2, upper = len * 0.52, lower = len - upper;
+        double len = ground - (72 + dy) - 2, upper = len * 0.52, lower = len - upper;
         Color coat = far ? c.body.darker(0.1) : c.body;
         Look look = Look(coat).width(outline(s)).lineColor(edge).noGloss();
         cairo_translate(cr, s.X(hipX), s.Y(hipY));
@@ -249,12 +251,11 @@ void posedUnicorn(cairo_t* cr, Box box, const Pose& pose, bool left, const PonyC
     // the tail, hanging or streaming out behind
     for (int i = 4; i >= 0; --i) {
         double t = i / 4.0, lift = pose.tailLift;
-        double x = 40 - 6 * i - lift * 8 * i, y = bodyY - 8 + (1 - lift) * 9 * i + lift * 1.5 * i * (i - 2);
+        double x = 42 - 5 * i - lift * 3.5 * i, y = bodyY - 8 + (1 - lift) * 9 * i + lift * 1.5 * i * (i - 2);
         paint(cr, circleAt(s, x, y, 10 - 1.2 * t * 4 * 0.5), soft(c.mane[i % 3], s));
     }
     leg(56, bodyY + 4, pose.backFar, true);
     leg(94, bodyY + 2, pose.frontFar, true);
-    double head = 58 * pose.headScale;
     unicornHead(cr, s.at(W - head - 4, bodyY - 10 - head + 8, head, head), left, c);
     paint(cr, both(ellipseAt(s, 70, bodyY, 34, 19), circleAt(s, 94, bodyY - 4, 14)), Look(c.body).width(outline(s)).lineColor(edge));
     fill(cr, ellipseAt(s, 70, bodyY + 12, 22, 5), c.body.darker(0.08).alpha(0.5));

@@ -80,7 +80,8 @@ struct Pose {
     double tailLift = 0;    // 0 = hanging, 1 = flying out behind
     double headScale = 1.15;
 };
-// Design 150 x 130; the hooves of straight legs stand on its bottom edge.
+// Design 150 x 130 (taller by as much as the head grows past its usual size); the hooves
+// of straight legs stand on its bottom edge.
 void posedUnicorn(cairo_t* cr, Box box, const Pose& pose, bool facingLeft = false,
                   const PonyColors& colors = PonyColors::unicorn());
 
