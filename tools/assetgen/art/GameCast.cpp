@@ -264,6 +264,25 @@ void posedUnicorn(cairo_t* cr, Box box, const Pose& pose, bool left, const PonyC
     leg(86, bodyY + 4, pose.frontNear, false);
 }
 
+Pose hopperStanding() {
+    Pose pose;
+    pose.headScale = 1.55;
+    return pose;
+}
+
+Pose hopperLeaping() {
+    Pose pose;
+    pose.headScale = 1.5;
+    pose.tilt = 12;
+    pose.rise = 10;
+    pose.tailLift = 0.9;
+    pose.frontNear = {-55, 95};
+    pose.frontFar = {-45, 85};
+    pose.backNear = {40, -10};
+    pose.backFar = {30, -5};
+    return pose;
+}
+
 // --- splats and bands ------------------------------------------------------------------------------
 
 void splat(cairo_t* cr, Box box, Random& r, const Color& color, bool outlined) {

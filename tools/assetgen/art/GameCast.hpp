@@ -84,6 +84,10 @@ struct Pose {
 // of straight legs stand on its bottom edge.
 void posedUnicorn(cairo_t* cr, Box box, const Pose& pose, bool facingLeft = false,
                   const PonyColors& colors = PonyColors::unicorn());
+// The big-headed hopper of the jumping games: standing, and in the air with its front legs
+// tucked and its back legs stretched.
+Pose hopperStanding();
+Pose hopperLeaping();
 
 // --- splats and bands ------------------------------------------------------------------------------
 

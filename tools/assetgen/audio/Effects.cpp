@@ -150,6 +150,17 @@ Audio chime(SoundContext& s, const std::vector<int>& midi, double spacing, doubl
     return finish(a, 0.75, 0.1);
 }
 
+Audio jingle(SoundContext& s, const std::vector<Note>& notes, double bpm, double seconds) {
+    // rendered as a loop long enough that nothing rings round onto its start
+    double beats = (seconds + 3) * bpm / 60;
+    Audio loop = renderLoop(notes, beats, bpm, s.rate);
+    Audio mono;
+    mono.rate = loop.rate;
+    size_t frames = std::min(loop.frames(), static_cast<size_t>(seconds * loop.rate));
+    for (size_t i = 0; i < frames; ++i) mono.samples.push_back(0.5f * (loop.samples[2 * i] + loop.samples[2 * i + 1]));
+    return finish(mono, 0.8, 0.15);
+}
+
 Audio applause(SoundContext& s, double seconds, int hands) {
     // a few clap sounds, each played by many hands at their own pace
     std::vector<Audio> claps;

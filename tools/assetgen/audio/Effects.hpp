@@ -36,6 +36,8 @@ Audio pop(SoundContext& s, double hz);
 Audio thud(SoundContext& s, double hz, double seconds);
 // Bell notes (MIDI numbers) one after the other, `spacing` seconds apart.
 Audio chime(SoundContext& s, const std::vector<int>& midi, double spacing, double ring = 0.5);
+// A short tune of notes (beats at `bpm`), `seconds` long, in mono.
+Audio jingle(SoundContext& s, const std::vector<synth::Note>& notes, double bpm, double seconds);
 // Many hands clapping, swelling in and dying away.
 Audio applause(SoundContext& s, double seconds, int hands = 14);
 

@@ -70,24 +70,8 @@ void goal(Canvas& c) {
     for (auto [x, y] : {std::pair{8.0, 12.0}, {90.0, 18.0}, {50.0, 4.0}}) sparkle(cr, s.X(x), s.Y(y), s.S(6), p::yellow.lighter(0.4));
 }
 
-void standing(Canvas& c) {
-    Pose pose;
-    pose.headScale = 1.55;
-    posedUnicorn(c.cr(), insetForPaint(c.box()), pose);
-}
-
-void jumping(Canvas& c) {
-    Pose pose;
-    pose.headScale = 1.5;
-    pose.tilt = 12;
-    pose.rise = 10;
-    pose.tailLift = 0.9;
-    pose.frontNear = {-55, 95};
-    pose.frontFar = {-45, 85};
-    pose.backNear = {40, -10};
-    pose.backFar = {30, -5};
-    posedUnicorn(c.cr(), insetForPaint(c.box()), pose);
-}
+void standing(Canvas& c) { posedUnicorn(c.cr(), insetForPaint(c.box()), hopperStanding()); }
+void jumping(Canvas& c) { posedUnicorn(c.cr(), insetForPaint(c.box()), hopperLeaping()); }
 
 // A landing puff: a small round cloud, white for the tint.
 void puff(Canvas& c) {
