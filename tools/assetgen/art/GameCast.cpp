@@ -221,6 +221,20 @@ void unicornBust(cairo_t* cr, Box box, Mood mood, Hooves hooves, const PonyColor
     }
 }
 
+void uprightUnicorn(cairo_t* cr, Box box, Mood mood, const PonyColors& col) {
+    Space s(box, 139, 239);
+    Saved keep(cr);
+    Look body = Look(col.body).width(outline(s)).lineColor(edgeOf(col));
+    for (int i = 4; i >= 0; --i) paint(cr, circleAt(s, 22 - i * 3.0, 176 + i * 9.0, 12 - i), soft(col.mane[i % 3], s));
+    for (double x : {50.0, 86.0}) {
+        paint(cr, boxAt(s, x - 9, 182, 18, 50, 9), Look(body).noGloss());
+        paint(cr, boxAt(s, x - 10, 222, 20, 14, 4), soft(col.hoof, s).noGloss());
+    }
+    paint(cr, ellipseAt(s, 68, 166, 36, 36), body);
+    fill(cr, ellipseAt(s, 68, 174, 22, 20), col.body.darker(0.05).alpha(0.6));
+    unicornBust(cr, s.at(18, 0, 100, 140), mood, Hooves::None, col);
+}
+
 // --- the unicorn side-on in a pose -------------------------------------------------------------------
 
 void posedUnicorn(cairo_t* cr, Box box, const Pose& pose, bool left, const PonyColors& c) {

@@ -68,6 +68,11 @@ enum class Hooves { None, Down, Up, Holding };
 // Head, neck, chest and front legs seen from the front (design 100 x 140).
 void unicornBust(cairo_t* cr, Box box, Mood mood, Hooves hooves, const PonyColors& colors = PonyColors::unicorn());
 
+// The unicorn standing up on its hind legs like a mascot, seen from the front (design 139 x
+// 239): the bust above, a round belly, the hind legs and the tail; the front legs are left
+// to the caller (they hold things).
+void uprightUnicorn(cairo_t* cr, Box box, Mood mood, const PonyColors& colors = PonyColors::unicorn());
+
 // A side-on unicorn whose legs, body and head take a pose: each leg has a hip angle and a knee
 // bend in degrees (positive swings the foot backwards), the body may tilt and rise.
 struct Pose {

@@ -102,16 +102,7 @@ void ninjaUnicorn(Canvas& c) {
         paint(cr, boxAt(w, 0, 76, 14, 6, 3), soft(p::brown, w, 1.2));
         paint(cr, boxAt(w, 4, 82, 6, 24, 3), soft(p::red, w, 1.2));
     }
-    // tail, hind legs and belly
-    for (int i = 4; i >= 0; --i) paint(cr, circleAt(s, 22 - i * 3.0, 176 + i * 9.0, 12 - i), soft(col.mane[i % 3], s));
-    for (double x : {50.0, 86.0}) {
-        paint(cr, boxAt(s, x - 9, 182, 18, 50, 9), Look(body).noGloss());
-        paint(cr, boxAt(s, x - 10, 222, 20, 14, 4), soft(col.hoof, s).noGloss());
-    }
-    paint(cr, ellipseAt(s, 68, 166, 36, 36), body);
-    fill(cr, ellipseAt(s, 68, 174, 22, 20), col.body.darker(0.05).alpha(0.6));
-    // the chest, the head and the headband
-    unicornBust(cr, s.at(18, 0, 100, 140), Mood::Happy, Hooves::None, col);
+    uprightUnicorn(cr, c.box(), Mood::Happy, col);
     Space h(s.at(22.6, 0, 92.8, 102), 100, 110);  // the face's own space inside the bust
     paint(cr, boxAt(h, 18, 34, 64, 9, 4), soft(p::red, h, 1.6).noShadow());
     paint(cr, curves(h, {80, 37}, {{92, 34, 100, 40, 104, 52}, {98, 48, 92, 44, 84, 42}, {82, 40, 81, 38, 80, 37}}), soft(p::red, h, 1.4).noShadow());
