@@ -46,6 +46,24 @@ Path curves(const Space& s, std::pair<double, double> start, std::initializer_li
     };
 }
 
+Path smoothClosed(const Space& s, const std::vector<std::pair<double, double>>& pts) {
+    return [=](cairo_t* cr) {
+        size_t n = pts.size();
+        if (n < 3) return;
+        auto at = [&](size_t i) { return pts[i % n]; };
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, s.X(at(0).first), s.Y(at(0).second));
+        // Catmull-Rom through every point, as cubic curves
+        for (size_t i = 0; i < n; ++i) {
+            auto p0 = at(i + n - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
+            double c1x = p1.first + (p2.first - p0.first) / 6, c1y = p1.second + (p2.second - p0.second) / 6;
+            double c2x = p2.first - (p3.first - p1.first) / 6, c2y = p2.second - (p3.second - p1.second) / 6;
+            cairo_curve_to(cr, s.X(c1x), s.Y(c1y), s.X(c2x), s.Y(c2y), s.X(p2.first), s.Y(p2.second));
+        }
+        cairo_close_path(cr);
+    };
+}
+
 void line(cairo_t* cr, const Space& s, std::initializer_list<std::pair<double, double>> pts, const Color& c, double w) {
     std::vector<std::pair<double, double>> v(pts);
     stroke(cr, [&](cairo_t* k) {

@@ -28,6 +28,9 @@ Path boxAt(const Space& s, double x, double y, double w, double h, double radius
 Path poly(const Space& s, std::initializer_list<std::pair<double, double>> points);
 // A closed path of cubic curves: the first point, then (c1x, c1y, c2x, c2y, x, y) triples.
 Path curves(const Space& s, std::pair<double, double> start, std::initializer_list<std::array<double, 6>> segments);
+// A closed curve through the points (design units), rounded at every point: outlines traced
+// from a polygon.
+Path smoothClosed(const Space& s, const std::vector<std::pair<double, double>>& points);
 // An open polyline stroked with round ends.
 void line(cairo_t* cr, const Space& s, std::initializer_list<std::pair<double, double>> points, const Color& c, double w);
 // An arc stroked with round ends (angles in degrees, clockwise from three o'clock).
