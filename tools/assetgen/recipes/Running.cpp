@@ -257,7 +257,7 @@ void background(Canvas& c) {
         double w = b.w * r.uniform(0.14, 0.24);
         fluffyCloud(cr, Box::around(b.x + b.w * r.uniform(0.05, 0.95), b.y + b.h * r.uniform(0.08, 0.45), w, w * 0.55), 0.9);
     }
-    hill(cr, b, b.h * 0.5, 0.9, 1.2, p::lavender.lighter(0.2));  // far mountains behind the hills
+    hill(cr, b, b.h * 0.33, 0.9, 1.2, p::lavender.lighter(0.2));  // far mountains behind the hills
 }
 
 const PictureRecipes pictures("Running", __FILE__, {
