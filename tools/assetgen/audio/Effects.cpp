@@ -295,7 +295,7 @@ Audio uhOh(SoundContext& s, double pitch) {
 
 Audio cheering(SoundContext& s, double seconds) {
     Audio a = applause(s, seconds, 16);
-    mixInto(a, yay(s), 0.15, 0.8);
+    mixInto(a, yay(s), 0.15, 0.45);
     return finish(a, 0.8, 0.3);
 }
 
