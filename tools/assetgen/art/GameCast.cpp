@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "art/Palette.hpp"
+#include "art/Scenery.hpp"
 
 namespace assetgen::cast {
 
@@ -313,6 +314,53 @@ Pose hopperLeaping() {
     pose.backNear = {40, -10};
     pose.backFar = {30, -5};
     return pose;
+}
+
+// --- shadows, streaks, skies ---------------------------------------------------------------------
+
+void softShadow(cairo_t* cr, Box b, double alpha) {
+    Saved keep(cr);
+    cairo_translate(cr, b.cx(), b.cy());
+    cairo_scale(cr, b.w / 2, b.h / 2);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    const Color& k = palette::ink;
+    cairo_pattern_add_color_stop_rgba(g, 0, k.r, k.g, k.b, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 0.7, k.r, k.g, k.b, alpha * 0.6);
+    cairo_pattern_add_color_stop_rgba(g, 1, k.r, k.g, k.b, 0);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+void lightStreak(cairo_t* cr, Box b, double halfWidth, double tipInset) {
+    Saved keep(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, b.y, 0, b.bottom());
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.97, 0.85, 0.9);
+    double tip = b.bottom() - tipInset;
+    cairo_new_path(cr);
+    cairo_move_to(cr, b.cx() - halfWidth * 0.15, b.y);
+    cairo_line_to(cr, b.cx() + halfWidth * 0.15, b.y);
+    cairo_line_to(cr, b.cx() + halfWidth, tip);
+    cairo_arc(cr, b.cx(), tip, halfWidth, 0, kPi);
+    cairo_close_path(cr);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+void sunnySky(cairo_t* cr, Box b, Random& r, const SunnySky& sky) {
+    skyGradient(cr, b, sky.top, sky.bottom);
+    double sx = b.x + b.w * sky.sunX, sy = b.y + b.h * sky.sunY;
+    sunRays(cr, b, sx, sy, palette::white.alpha(0.3), 14);
+    sun(cr, Box::around(sx, sy, b.w * sky.sunSize, b.w * sky.sunSize), true);
+    for (int i = 0; i < sky.clouds; ++i) {
+        double w = b.w * r.uniform(0.14, 0.24);
+        Box cloudBox = Box::around(b.x + b.w * r.uniform(0.05, 0.95), b.y + b.h * r.uniform(sky.cloudsTop, sky.cloudsBottom), w, w * 0.55);
+        fluffyCloud(cr, cloudBox, 0.9);
+    }
 }
 
 // --- splats and bands ------------------------------------------------------------------------------

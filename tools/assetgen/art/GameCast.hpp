@@ -97,6 +97,23 @@ void posedUnicorn(cairo_t* cr, Box box, const Pose& pose, bool facingLeft = fals
 Pose hopperStanding();
 Pose hopperLeaping();
 
+// --- shadows, streaks, skies ---------------------------------------------------------------------
+
+// A soft oval shadow filling the box, darkest (`alpha`) in the middle.
+void softShadow(cairo_t* cr, Box box, double alpha = 0.4);
+// A thin trail of light down the box, clear at the top and bright at the bottom, ending at
+// (cx, box bottom - tipInset): meteors and star dust.
+void lightStreak(cairo_t* cr, Box box, double halfWidth, double tipInset);
+// A clear day: a blue sky, soft rays from a smiling sun at (sunX, sunY) of `sunSize`, and
+// `clouds` fluffy clouds between the heights top and bottom (fractions of the box).
+struct SunnySky {
+    Color top = Color::hex(0x6EC6FF), bottom = Color::hex(0xDDF4FF);
+    double sunX = 0.72, sunY = 0.07, sunSize = 0.18;
+    int clouds = 5;
+    double cloudsTop = 0.05, cloudsBottom = 0.4;
+};
+void sunnySky(cairo_t* cr, Box box, Random& random, const SunnySky& sky);
+
 // --- splats and bands ------------------------------------------------------------------------------
 
 // A paint or juice splat: a lumpy blob with drops thrown around it, seeded.

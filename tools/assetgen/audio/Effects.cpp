@@ -45,6 +45,24 @@ Audio then(Audio a, const Audio& b, double gap) {
     return a;
 }
 
+Audio layered(std::initializer_list<Layer> layers, double peak, double fadeOut) {
+    Audio out;
+    for (const Layer& l : layers) {
+        out.rate = l.sound.rate;
+        mixInto(out, l.sound, l.at, l.gain);
+    }
+    return finish(std::move(out), peak, fadeOut);
+}
+
+Audio noiseBed(SoundContext& s, double seconds, double hz, double q, bool low, double gain) {
+    Noise noise(s.random);
+    Filter f(s.rate);
+    return render(seconds, [&](double) {
+        f.run(noise.next(), hz, q);
+        return gain * (low ? f.low : f.band);
+    }, s.rate);
+}
+
 Audio crunch(SoundContext& s, double seconds, double bright, int grains) {
     Oscillator jaw(s.rate);
     Audio a = render(seconds, [&](double t) { return 0.6 * jaw.sine(140 - 60 * t / seconds) * attackDecay(t, 0.004, 0.03); }, s.rate);

@@ -228,16 +228,12 @@ Audio toss(SoundContext& s) { return sfx::whoosh(s, 0.32, 400, 2200); }
 
 // A cut: a juicy splat with a crisp crunch.
 Audio splatter(SoundContext& s) {
-    Audio a = sfx::splash(s, 0.8);
-    mixInto(a, sfx::crunch(s, 0.12, 2600, 5), 0, 0.6);
-    return sfx::finish(a, 0.85);
+    return sfx::layered({{sfx::splash(s, 0.8)}, {sfx::crunch(s, 0.12, 2600, 5), 0, 0.6}}, 0.85);
 }
 
 // A fruit missed: a soft, sad falling "bwomp".
 Audio miss(SoundContext& s) {
-    Audio a = sfx::slide(s, 520, 200, 0.4);
-    mixInto(a, sfx::thud(s, 110, 0.25), 0.35, 0.7);
-    return sfx::finish(a, 0.75);
+    return sfx::layered({{sfx::slide(s, 520, 200, 0.4)}, {sfx::thud(s, 110, 0.25), 0.35, 0.7}}, 0.75);
 }
 
 // The trail: a quick swish of the toy sword.

@@ -63,20 +63,7 @@ void bowlFront(Canvas& c) {
     }, p::white.alpha(0.9), s.S(3.5));
 }
 
-void bowlShadow(Canvas& c) {
-    Box b = c.box();
-    cairo_t* cr = c.cr();
-    Saved keep(cr);
-    cairo_translate(cr, b.cx(), b.cy());
-    cairo_scale(cr, b.w / 2, b.h / 2);
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0, p::ink.r, p::ink.g, p::ink.b, 0.35);
-    cairo_pattern_add_color_stop_rgba(g, 1, p::ink.r, p::ink.g, p::ink.b, 0);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-}
+void bowlShadow(Canvas& c) { softShadow(c.cr(), c.box(), 0.35); }
 
 // --- scoops ----------------------------------------------------------------------------------------
 
@@ -368,9 +355,7 @@ using namespace synth;
 
 // A lost heart: two soft falling notes.
 Audio heartLost(SoundContext& s) {
-    Audio a = sfx::chime(s, {76, 71}, 0.18, 0.3);
-    mixInto(a, sfx::slide(s, 700, 420, 0.35), 0.1, 0.3);
-    return sfx::finish(a, 0.75);
+    return sfx::layered({{sfx::chime(s, {76, 71}, 0.18, 0.3)}, {sfx::slide(s, 700, 420, 0.35), 0.1, 0.3}}, 0.75);
 }
 
 const SoundRecipes sounds("IceCream", __FILE__, {

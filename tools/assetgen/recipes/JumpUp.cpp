@@ -148,9 +148,7 @@ Audio hop(SoundContext& s) {
 
 // Off the tower: a long sliding whistle down and a soft landing far below.
 Audio fall(SoundContext& s) {
-    Audio a = sfx::slide(s, 1400, 260, 0.8);
-    synth::mixInto(a, sfx::thud(s, 120, 0.25), 0.78, 0.6);
-    return sfx::finish(a, 0.75);
+    return sfx::layered({{sfx::slide(s, 1400, 260, 0.8)}, {sfx::thud(s, 120, 0.25), 0.78, 0.6}}, 0.75);
 }
 
 const SoundRecipes sounds("JumpUp", __FILE__, {

@@ -39,22 +39,9 @@ void skyStar(Canvas& c) {
 }
 
 void starTrail(Canvas& c) {
-    cairo_t* cr = c.cr();
     Box b = c.box();
-    Saved keep(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, b.y, 0, b.bottom());
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.7, 0.9);
-    cairo_new_path(cr);
-    cairo_move_to(cr, b.cx() - b.w * 0.05, b.y);
-    cairo_line_to(cr, b.cx() + b.w * 0.05, b.y);
-    cairo_line_to(cr, b.cx() + b.w * 0.3, b.bottom() - b.w * 0.35);
-    cairo_arc(cr, b.cx(), b.bottom() - b.w * 0.35, b.w * 0.3, 0, kPi);
-    cairo_close_path(cr);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    goldStar(cr, b.cx(), b.bottom() - b.w * 0.45, b.w * 0.42);
+    lightStreak(c.cr(), b, b.w * 0.3, b.w * 0.35);
+    goldStar(c.cr(), b.cx(), b.bottom() - b.w * 0.45, b.w * 0.42);
 }
 
 void flatCloud(Canvas& c) {
@@ -263,24 +250,18 @@ using namespace synth;
 
 // Missing the stone: a soft fall into the clouds, a poof.
 Audio intoTheClouds(SoundContext& s) {
-    Audio a = sfx::slide(s, 900, 350, 0.35);
-    mixInto(a, sfx::splash(s, 1.1), 0.3, 0.7);
-    return sfx::finish(a, 0.8);
+    return sfx::layered({{sfx::slide(s, 900, 350, 0.35)}, {sfx::splash(s, 1.1), 0.3, 0.7}}, 0.8);
 }
 
 // Back on the stone: a bounce up and a sparkle.
 Audio backUp(SoundContext& s) {
-    Audio a = sfx::boing(s, 300, 900, 0.3);
-    mixInto(a, sfx::chime(s, {88, 91}, 0.06, 0.2), 0.2, 0.5);
-    return sfx::finish(a, 0.8);
+    return sfx::layered({{sfx::boing(s, 300, 900, 0.3)}, {sfx::chime(s, {88, 91}, 0.06, 0.2), 0.2, 0.5}}, 0.8);
 }
 
 // One stone: a short hop; two stones: a bigger hop with a second spring.
 Audio hopOne(SoundContext& s) { return sfx::boing(s, 330, 760, 0.24); }
 Audio hopTwo(SoundContext& s) {
-    Audio a = sfx::boing(s, 260, 700, 0.3);
-    mixInto(a, sfx::boing(s, 400, 1050, 0.3), 0.2, 0.9);
-    return sfx::finish(a, 0.8);
+    return sfx::layered({{sfx::boing(s, 260, 700, 0.3)}, {sfx::boing(s, 400, 1050, 0.3), 0.2, 0.9}}, 0.8);
 }
 
 // The finish dance: a skipping little tune and a "yay!".
@@ -290,9 +271,7 @@ Audio happy(SoundContext& s) {
     const int tune[] = {72, 76, 79, 76, 81, 79, 84, 84};
     for (int i = 0; i < 8; ++i) notes.push_back({i * 0.5, 0.45, tune[i], 0.7, I::Marimba});
     for (int i = 0; i < 4; ++i) notes.push_back({i * 1.0, 0.9, i < 2 ? 48 : 53, 0.4, I::Bass});
-    Audio a = sfx::jingle(s, notes, 180, 2.2);
-    mixInto(a, sfx::yay(s), 1.3, 0.7);
-    return sfx::finish(a, 0.8, 0.2);
+    return sfx::layered({{sfx::jingle(s, notes, 180, 2.2)}, {sfx::yay(s), 1.3, 0.7}}, 0.8, 0.2);
 }
 
 const SoundRecipes sounds("Jumping", __FILE__, {

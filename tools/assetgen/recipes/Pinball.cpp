@@ -220,9 +220,7 @@ Audio shot(SoundContext& s) {
 
 // Off a wall: a dry wooden tock.
 Audio hitSide(SoundContext& s) {
-    Audio a = sfx::thud(s, 820, 0.07);
-    mixInto(a, sfx::thud(s, 1650, 0.04), 0.002, 0.4);
-    return sfx::finish(a, 0.75);
+    return sfx::layered({{sfx::thud(s, 820, 0.07)}, {sfx::thud(s, 1650, 0.04), 0.002, 0.4}}, 0.75);
 }
 
 // Off a bumper: a bright bell.
@@ -243,9 +241,7 @@ Audio newBall(SoundContext& s) {
 
 // The child scores: "yes!" with a quick cheer.
 Audio childScores(SoundContext& s) {
-    Audio a = sfx::yes(s, 1);
-    mixInto(a, sfx::applause(s, 1.0, 8), 0.1, 0.4);
-    return sfx::finish(a, 0.8, 0.2);
+    return sfx::layered({{sfx::yes(s, 1)}, {sfx::applause(s, 1.0, 8), 0.1, 0.4}}, 0.8, 0.2);
 }
 
 // The computer scores: a falling "aww".

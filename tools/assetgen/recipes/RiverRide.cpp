@@ -315,12 +315,7 @@ using namespace synth;
 // Paddling: two strokes of the oar through the water in every loop, with the river's murmur.
 Audio paddleLoop(SoundContext& s) {
     const double length = 1.6, overlap = 0.2;
-    Noise noise(s.random);
-    Filter murmur(s.rate);
-    Audio a = render(length + overlap, [&](double) {
-        murmur.run(noise.next(), 450, 0.7);
-        return 0.25 * murmur.low;
-    }, s.rate);
+    Audio a = sfx::noiseBed(s, length + overlap, 450, 0.7, true, 0.25);  // the river's murmur
     for (double at : {0.05, 0.85, length + 0.05}) {
         Noise n(s.random);
         Filter f(s.rate);
@@ -337,9 +332,7 @@ Audio paddleLoop(SoundContext& s) {
 // Bumping into a rock, a boat or the bank: a wooden bonk and a splash, four ways.
 Audio collision(SoundContext& s) {
     int n = s.name.back() - '0';
-    Audio a = sfx::thud(s, 140 + 30 * n, 0.18);
-    mixInto(a, sfx::splash(s, 0.5 + 0.15 * n), 0.03, 0.6);
-    return sfx::finish(a, 0.85);
+    return sfx::layered({{sfx::thud(s, 140 + 30 * n, 0.18)}, {sfx::splash(s, 0.5 + 0.15 * n), 0.03, 0.6}}, 0.85);
 }
 
 // The finish: a bright fanfare and cheers.
@@ -347,16 +340,12 @@ Audio finished(SoundContext& s) {
     using I = Instrument;
     std::vector<Note> notes = {{0, 0.25, 72, 0.7, I::MusicBox}, {0.25, 0.25, 76, 0.7, I::MusicBox}, {0.5, 0.25, 79, 0.7, I::MusicBox},
                                {0.75, 1.5, 84, 0.8, I::Bell},   {0.75, 1.5, 76, 0.3, I::Pad}};
-    Audio a = sfx::jingle(s, notes, 140, 1.6);
-    mixInto(a, sfx::cheering(s, 2.0), 0.6, 0.6);
-    return sfx::finish(a, 0.8, 0.3);
+    return sfx::layered({{sfx::jingle(s, notes, 140, 1.6)}, {sfx::cheering(s, 2.0), 0.6, 0.6}}, 0.8, 0.3);
 }
 
 // Turning round: a quick swish of water.
 Audio turn(SoundContext& s) {
-    Audio a = sfx::whoosh(s, 0.25, 500, 2200);
-    mixInto(a, sfx::splash(s, 0.5), 0.1, 0.4);
-    return sfx::finish(a, 0.75);
+    return sfx::layered({{sfx::whoosh(s, 0.25, 500, 2200)}, {sfx::splash(s, 0.5), 0.1, 0.4}}, 0.75);
 }
 
 const SoundRecipes sounds("RiverRide", __FILE__, {

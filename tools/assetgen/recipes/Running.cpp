@@ -250,13 +250,15 @@ void background(Canvas& c) {
     cairo_t* cr = c.cr();
     Box b = c.box();
     Random& r = c.random();
-    skyGradient(cr, b, Color::hex(0x5EBBFF), Color::hex(0xD9F1FF));
-    sunRays(cr, b, b.x + b.w * 0.2, b.y + b.h * 0.1, p::white.alpha(0.3), 14);
-    sun(cr, Box::around(b.x + b.w * 0.2, b.y + b.h * 0.1, b.w * 0.17, b.w * 0.17), true);
-    for (int i = 0; i < 6; ++i) {
-        double w = b.w * r.uniform(0.14, 0.24);
-        fluffyCloud(cr, Box::around(b.x + b.w * r.uniform(0.05, 0.95), b.y + b.h * r.uniform(0.08, 0.45), w, w * 0.55), 0.9);
-    }
+    SunnySky sky;
+    sky.top = Color::hex(0x5EBBFF);
+    sky.sunX = 0.2;
+    sky.sunY = 0.1;
+    sky.sunSize = 0.17;
+    sky.clouds = 6;
+    sky.cloudsTop = 0.08;
+    sky.cloudsBottom = 0.45;
+    sunnySky(cr, b, r, sky);
     hill(cr, b, b.h * 0.33, 0.9, 1.2, p::lavender.lighter(0.2));  // far mountains behind the hills
 }
 
@@ -283,9 +285,7 @@ using namespace synth;
 // A hoof on the track: a hollow clop, each of the four a little different.
 Audio step(SoundContext& s) {
     int n = s.name.back() - '0';
-    Audio a = sfx::thud(s, 380 + 45 * n, 0.09);
-    mixInto(a, sfx::thud(s, 1200 + 90 * n, 0.04), 0.003, 0.35);
-    return sfx::finish(a, 0.7);
+    return sfx::layered({{sfx::thud(s, 380 + 45 * n, 0.09)}, {sfx::thud(s, 1200 + 90 * n, 0.04), 0.003, 0.35}}, 0.7);
 }
 
 // Over the finish: a fanfare and cheering.
@@ -293,16 +293,15 @@ Audio finish(SoundContext& s) {
     using I = Instrument;
     std::vector<Note> notes = {{0, 0.3, 67, 0.7, I::Marimba}, {0.33, 0.3, 72, 0.7, I::Marimba}, {0.66, 0.3, 76, 0.7, I::Marimba},
                                {1.0, 1.5, 79, 0.8, I::Bell},  {1.0, 1.5, 72, 0.3, I::Pad},      {1.0, 1.5, 76, 0.3, I::Pad}};
-    Audio a = sfx::jingle(s, notes, 150, 1.8);
-    mixInto(a, sfx::cheering(s, 2.2), 0.5, 0.6);
-    return sfx::finish(a, 0.8, 0.3);
+    return sfx::layered({{sfx::jingle(s, notes, 150, 1.8)}, {sfx::cheering(s, 2.2), 0.5, 0.6}}, 0.8, 0.3);
 }
 
 // A star taken: a sparkling run up the scale.
 Audio starTaken(SoundContext& s) {
-    Audio a = sfx::chime(s, {79, 83, 86, 91, 95}, 0.05, 0.25);
-    mixInto(a, sfx::whoosh(s, 0.4, 800, 3500), 0, 0.2);
-    return sfx::finish(a, 0.75);
+    return sfx::layered({
+        {sfx::chime(s, {79, 83, 86, 91, 95}, 0.05, 0.25)},
+        {sfx::whoosh(s, 0.4, 800, 3500), 0, 0.2},
+    }, 0.75);
 }
 
 // Bumped into an obstacle: a bonk and a dizzy wobble.

@@ -170,21 +170,9 @@ void powerStar(Canvas& c) {
 
 // A streak of star dust: a thin trail of light ending in a bright point (added with "screen").
 void dustStreak(Canvas& c) {
-    cairo_t* cr = c.cr();
     Box b = c.box();
-    Saved keep(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, b.y, 0, b.bottom());
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.8, 0.9, 1, 0);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0.9);
-    cairo_new_path(cr);
-    cairo_move_to(cr, b.cx(), b.y);
-    cairo_line_to(cr, b.cx() + b.w * 0.12, b.bottom() - b.w * 0.5);
-    cairo_line_to(cr, b.cx() - b.w * 0.12, b.bottom() - b.w * 0.5);
-    cairo_close_path(cr);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    sparkle(cr, b.cx(), b.bottom() - b.w * 0.5, b.w * 0.48, p::white);
+    lightStreak(c.cr(), b, b.w * 0.12, b.w * 0.5);
+    sparkle(c.cr(), b.cx(), b.bottom() - b.w * 0.5, b.w * 0.48, p::white);
 }
 
 // --- the finale ----------------------------------------------------------------------------------------
@@ -400,15 +388,11 @@ Audio takeOff(SoundContext& s) {
 }
 
 Audio turboIn(SoundContext& s) {
-    Audio a = sfx::whoosh(s, 0.45, 400, 3800);
-    mixInto(a, sfx::slide(s, 300, 1500, 0.4), 0, 0.5);
-    return sfx::finish(a, 0.8);
+    return sfx::layered({{sfx::whoosh(s, 0.45, 400, 3800)}, {sfx::slide(s, 300, 1500, 0.4), 0, 0.5}}, 0.8);
 }
 
 Audio turboOut(SoundContext& s) {
-    Audio a = sfx::slide(s, 1400, 300, 0.5);
-    mixInto(a, sfx::whoosh(s, 0.4, 2500, 300), 0, 0.4);
-    return sfx::finish(a, 0.75);
+    return sfx::layered({{sfx::slide(s, 1400, 300, 0.5)}, {sfx::whoosh(s, 0.4, 2500, 300), 0, 0.4}}, 0.75);
 }
 
 // The shield knocks something away: a springy boink.
@@ -421,9 +405,7 @@ Audio arrived(SoundContext& s) {
     using I = Instrument;
     std::vector<Note> notes = {{0, 0.3, 67, 0.6, I::Bell}, {0.33, 0.3, 71, 0.6, I::Bell}, {0.66, 0.3, 74, 0.6, I::Bell},
                                {1.0, 1.6, 79, 0.8, I::Bell}, {1.0, 1.6, 67, 0.3, I::Pad}, {1.0, 1.6, 71, 0.3, I::Pad}};
-    Audio a = sfx::jingle(s, notes, 130, 2.2);
-    mixInto(a, sfx::yay(s), 1.0, 0.6);
-    return sfx::finish(a, 0.8, 0.3);
+    return sfx::layered({{sfx::jingle(s, notes, 130, 2.2)}, {sfx::yay(s), 1.0, 0.6}}, 0.8, 0.3);
 }
 
 const SoundRecipes sounds("Space", __FILE__, {
