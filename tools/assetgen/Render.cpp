@@ -27,18 +27,29 @@ std::string pictureRecipeFile(const std::string& set, const std::string& name) {
 
 namespace {
 
-// Runs the recipe (or the plain drawing) for one picture on a prepared context.
-bool drawWith(cairo_t* cr, const std::string& set, const std::string& name, Box box, Size full, int scale) {
+struct ContextDeleter {
+    void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+using Context = std::unique_ptr<cairo_t, ContextDeleter>;
+
+// Runs the recipe (or the plain drawing) for one picture on a prepared context; a failure
+// is reported with `where` in front. Returns whether a recipe drew it.
+bool drawWith(cairo_t* cr, const std::string& set, const std::string& name, Box box, Size full, int scale,
+              const std::string& where) {
     const auto* entry = RecipeBook::instance().picture(set, name);
     Canvas canvas(cr, box, full, name, scale);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    if (entry)
-        entry->fn(canvas);
-    else
-        drawPlain(canvas);
+    try {
+        if (entry)
+            entry->fn(canvas);
+        else
+            drawPlain(canvas);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(where + e.what());
+    }
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("drawing '" + name + "' failed: " + cairo_status_to_string(cairo_status(cr)));
+        throw std::runtime_error(where + "drawing failed: " + cairo_status_to_string(cairo_status(cr)));
     return entry != nullptr;
 }
 
@@ -47,7 +58,7 @@ bool drawWith(cairo_t* cr, const std::string& set, const std::string& name, Box 
 Surface renderSheet(const SheetManifest& sheet, const std::vector<Rect>& regions, int scale,
                     std::vector<std::string>* plain) {
     Surface surface = newSurface(sheet.content.w * scale, sheet.content.h * scale);
-    cairo_t* cr = cairo_create(surface.get());
+    Context cr(cairo_create(surface.get()));
     for (size_t i = 0; i < sheet.frames.size(); ++i) {
         const FrameSpec& f = sheet.frames[i];
         if (!f.shares.empty()) continue;  // its owner draws the region
@@ -55,43 +66,28 @@ Surface renderSheet(const SheetManifest& sheet, const std::vector<Rect>& regions
         // The art of the packed region, in the frame's own units (its untrimmed box from 0, 0).
         Box box{double(f.offset.x), double(f.offset.y), double(std::min(f.packed.w, f.size.w - f.offset.x)),
                 double(std::min(f.packed.h, f.size.h - f.offset.y))};
-        cairo_save(cr);
-        cairo_scale(cr, scale, scale);
-        cairo_rectangle(cr, r.x, r.y, r.w, r.h);
-        cairo_clip(cr);
-        cairo_translate(cr, r.x - f.offset.x, r.y - f.offset.y);
-        cairo_rectangle(cr, box.x, box.y, box.w, box.h);
-        cairo_clip(cr);
-        bool drawn = false;
-        try {
-            drawn = drawWith(cr, sheet.recipes, f.name, box, f.size, scale);
-        } catch (const std::exception& e) {
-            cairo_destroy(cr);
-            throw std::runtime_error(sheet.file + ":" + std::to_string(f.line) + ": frame '" + f.name + "': " + e.what());
-        }
-        cairo_restore(cr);
-        if (!drawn && plain) plain->push_back(f.name);
+        Saved keep(cr.get());
+        cairo_scale(cr.get(), scale, scale);
+        cairo_rectangle(cr.get(), r.x, r.y, r.w, r.h);
+        cairo_clip(cr.get());
+        cairo_translate(cr.get(), r.x - f.offset.x, r.y - f.offset.y);
+        cairo_rectangle(cr.get(), box.x, box.y, box.w, box.h);
+        cairo_clip(cr.get());
+        std::string where = sheet.file + ":" + std::to_string(f.line) + ": frame '" + f.name + "': ";
+        if (!drawWith(cr.get(), sheet.recipes, f.name, box, f.size, scale, where) && plain) plain->push_back(f.name);
     }
-    cairo_destroy(cr);
     return surface;
 }
 
 Surface renderPicture(const PictureSpec& picture, int scale, bool* plain) {
     Surface surface = newSurface(picture.size.w * scale, picture.size.h * scale);
-    cairo_t* cr = cairo_create(surface.get());
-    cairo_scale(cr, scale, scale);
+    Context cr(cairo_create(surface.get()));
+    cairo_scale(cr.get(), scale, scale);
     Box box{0, 0, double(picture.size.w), double(picture.size.h)};
-    cairo_rectangle(cr, 0, 0, box.w, box.h);
-    cairo_clip(cr);
-    bool drawn = false;
-    try {
-        drawn = drawWith(cr, picture.recipes, picture.key, box, picture.size, scale);
-    } catch (const std::exception& e) {
-        cairo_destroy(cr);
-        throw std::runtime_error(picture.file + ":" + std::to_string(picture.line) + ": picture '" + picture.path +
-                                 "': " + e.what());
-    }
-    cairo_destroy(cr);
+    cairo_rectangle(cr.get(), 0, 0, box.w, box.h);
+    cairo_clip(cr.get());
+    std::string where = picture.file + ":" + std::to_string(picture.line) + ": picture '" + picture.path + "': ";
+    bool drawn = drawWith(cr.get(), picture.recipes, picture.key, box, picture.size, scale, where);
     if (plain) *plain = !drawn;
     return surface;
 }

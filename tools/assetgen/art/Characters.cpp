@@ -33,27 +33,6 @@ void line(cairo_t* cr, const Space& s, std::initializer_list<std::pair<double, d
     }, c, s.S(w));
 }
 
-// A path of cubic curves given in design units: the first point, then triples.
-Path curves(const Space& s, std::pair<double, double> start, std::initializer_list<std::array<double, 6>> segments) {
-    std::vector<std::array<double, 6>> seg(segments);
-    return [=](cairo_t* cr) {
-        cairo_new_sub_path(cr);
-        cairo_move_to(cr, s.X(start.first), s.Y(start.second));
-        for (const auto& g : seg) cairo_curve_to(cr, s.X(g[0]), s.Y(g[1]), s.X(g[2]), s.Y(g[3]), s.X(g[4]), s.Y(g[5]));
-        cairo_close_path(cr);
-    };
-}
-
-Path poly(const Space& s, std::initializer_list<std::pair<double, double>> pts) {
-    std::vector<std::pair<double, double>> v(pts);
-    return [=](cairo_t* cr) {
-        cairo_new_sub_path(cr);
-        for (size_t i = 0; i < v.size(); ++i)
-            i ? cairo_line_to(cr, s.X(v[i].first), s.Y(v[i].second)) : cairo_move_to(cr, s.X(v[i].first), s.Y(v[i].second));
-        cairo_close_path(cr);
-    };
-}
-
 // A cartoon eye: dark, with a coloured lower half and two shines.
 void eye(cairo_t* cr, const Space& s, double x, double y, double size, const Color& iris) {
     fill(cr, ellipseAt(s, x, y, size * 0.78, size), palette::ink);
@@ -91,7 +70,7 @@ void unicornHead(cairo_t* cr, Box box, bool left, const PonyColors& c) {
     fill(cr, curves(s, {33, 26}, {{31, 19, 32, 14, 34, 12}, {38, 15, 41, 19, 42, 24}, {38, 26, 35, 26, 33, 26}}),
          palette::pink.lighter(0.3));
     // head: skull, muzzle and the line of the nose between them
-    paint(cr, both(both(circleAt(s, 44, 46, 25), ellipseAt(s, 70, 66, 21, 16)), poly(s, {{50, 22}, {80, 54}, {86, 70}, {46, 70}})),
+    paint(cr, both(both(circleAt(s, 44, 46, 25), ellipseAt(s, 70, 66, 21, 16)), polygon(s, {{50, 22}, {80, 54}, {86, 70}, {46, 70}})),
           bodyLook());
     fill(cr, ellipseAt(s, 74, 67, 14, 11), palette::pink.lighter(0.55).alpha(0.7));
     fill(cr, ellipseAt(s, 82, 62, 3, 2.2), edge);
@@ -104,7 +83,7 @@ void unicornHead(cairo_t* cr, Box box, bool left, const PonyColors& c) {
     for (auto [x0, y0, x1, y1] : {std::array<double, 4>{59.5, 38.5, 63.5, 34.5}, {61.8, 41, 66.3, 38.6}, {56.5, 37.4, 58, 32.6}})
         line(cr, s, {{x0, y0}, {x1, y1}}, palette::ink, 1.6);
     if (c.horn_) {
-        paint(cr, poly(s, {{42, 23}, {55, 17}, {63, 1}}), soft(c.horn, s).shade(0.4));
+        paint(cr, polygon(s, {{42, 23}, {55, 17}, {63, 1}}), soft(c.horn, s).shade(0.4));
         for (double t : {0.3, 0.55, 0.78}) {
             double lx = 42 + (63 - 42) * t, ly = 23 + (1 - 23) * t, rx = 55 + (63 - 55) * t, ry = 17 + (1 - 17) * t;
             line(cr, s, {{lx, ly}, {rx, ry - 3}}, c.horn.darker(0.35), 1.4);
@@ -151,8 +130,8 @@ void unicorn(cairo_t* cr, Box box, bool left, const PonyColors& c, double headSc
 void monster(cairo_t* cr, Box box, const Color& color, bool open) {
     Space s(box, 100, 100);
     Saved keep(cr);
-    paint(cr, poly(s, {{24, 22}, {28, 2}, {40, 18}}), soft(palette::yellow, s));
-    paint(cr, poly(s, {{60, 18}, {72, 2}, {76, 22}}), soft(palette::yellow, s));
+    paint(cr, polygon(s, {{24, 22}, {28, 2}, {40, 18}}), soft(palette::yellow, s));
+    paint(cr, polygon(s, {{60, 18}, {72, 2}, {76, 22}}), soft(palette::yellow, s));
     paint(cr, ellipseAt(s, 31, 92, 13, 7), soft(color.darker(0.2), s).noGloss());
     paint(cr, ellipseAt(s, 69, 92, 13, 7), soft(color.darker(0.2), s).noGloss());
     paint(cr, ellipseAt(s, 9, 62, 7, 11), soft(color, s));
@@ -168,8 +147,8 @@ void monster(cairo_t* cr, Box box, const Color& color, bool open) {
         Color mouth = Color::hex(0x7A1F3D);
         paint(cr, ellipseAt(s, 50, 64, 21, 14), flatLook(mouth, s, 1.8).lineColor(color.darker(0.55)));
         fill(cr, ellipseAt(s, 50, 72, 12, 5.5), palette::pink);
-        fill(cr, poly(s, {{38, 52}, {44, 52}, {41, 58}}), palette::white);
-        fill(cr, poly(s, {{56, 52}, {62, 52}, {59, 58}}), palette::white);
+        fill(cr, polygon(s, {{38, 52}, {44, 52}, {41, 58}}), palette::white);
+        fill(cr, polygon(s, {{56, 52}, {62, 52}, {59, 58}}), palette::white);
     } else {
         stroke(cr, [&](cairo_t* c2) { cairo_arc(c2, s.X(50), s.Y(56), s.S(14), 0.2 * kPi, 0.8 * kPi); }, color.darker(0.6), s.S(3));
     }
@@ -243,7 +222,7 @@ Path fruitBody(const Space& s, Fruit k) {
             };
         case Fruit::Strawberry:
             return curves(s, {50, 94}, {{20, 82, 8, 52, 16, 38}, {26, 24, 74, 24, 84, 38}, {92, 52, 80, 82, 50, 94}});
-        case Fruit::Pear: return both(both(circleAt(s, 50, 68, 29), circleAt(s, 50, 38, 18)), poly(s, {{34, 40}, {66, 40}, {76, 62}, {24, 62}}));
+        case Fruit::Pear: return both(both(circleAt(s, 50, 68, 29), circleAt(s, 50, 38, 18)), polygon(s, {{34, 40}, {66, 40}, {76, 62}, {24, 62}}));
         case Fruit::Grapes: {
             Path p = circleAt(s, 50, 86, 10);
             for (auto [x, y] : {std::pair{29.0, 34.0}, {50.0, 32.0}, {71.0, 34.0}, {39.0, 51.0}, {61.0, 51.0}, {28.0, 52.0},
@@ -369,7 +348,7 @@ void candy(cairo_t* cr, Box box, const Color& color) {
         cairo_clip(cr);
         for (int i = -3; i <= 3; ++i) {
             double x = 50 + i * 12;
-            fill(cr, poly(s, {{x - 3, 8}, {x + 3, 8}, {x + 11, 52}, {x + 5, 52}}), palette::white.alpha(0.55));
+            fill(cr, polygon(s, {{x - 3, 8}, {x + 3, 8}, {x + 11, 52}, {x + 5, 52}}), palette::white.alpha(0.55));
         }
     }
     fill(cr, ellipseAt(s, 42, 20, 8, 4), palette::white.alpha(0.6));
@@ -400,7 +379,7 @@ void sack(cairo_t* cr, Box box, const Color& color) {
 void iceCream(cairo_t* cr, Box box, int scoops) {
     Space s(box, 80, 120);
     Saved keep(cr);
-    Path cone = poly(s, {{15, 62}, {65, 62}, {41, 117}, {39, 117}});
+    Path cone = polygon(s, {{15, 62}, {65, 62}, {41, 117}, {39, 117}});
     paint(cr, cone, soft(palette::sand, s));
     {
         Saved clip(cr);
@@ -439,8 +418,8 @@ void rocket(cairo_t* cr, Box box, double degrees) {
     paint(cr, curves(r, {30, 119}, {{20, 108, 15, 98, 17, 90}, {20, 84, 40, 84, 43, 90}, {45, 98, 40, 108, 30, 119}}),
           Look(palette::orange).noOutline().noShadow());
     fill(cr, ellipseAt(r, 30, 98, 6, 10), palette::yellow);
-    paint(cr, poly(r, {{12, 66}, {2, 92}, {14, 88}}), soft(palette::red, r));
-    paint(cr, poly(r, {{48, 66}, {58, 92}, {46, 88}}), soft(palette::red, r));
+    paint(cr, polygon(r, {{12, 66}, {2, 92}, {14, 88}}), soft(palette::red, r));
+    paint(cr, polygon(r, {{48, 66}, {58, 92}, {46, 88}}), soft(palette::red, r));
     Path body = curves(r, {30, 4}, {{44, 16, 48, 40, 48, 70}, {48, 80, 48, 88, 46, 92}, {36, 92, 24, 92, 14, 92}, {12, 88, 12, 80, 12, 70}, {12, 40, 16, 16, 30, 4}});
     paint(cr, body, soft(palette::snow, r).lineColor(palette::slate));
     {

@@ -29,6 +29,13 @@ Box pathBox(cairo_t* cr) {
 
 double outlineFor(double minSide) { return std::clamp(minSide * 0.055, 0.9, 5.0); }
 
+void setGradient(cairo_t* cr, double x0, double y0, double x1, double y1, Stops stops) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
+    for (const auto& [at, c] : stops) cairo_pattern_add_color_stop_rgba(g, at, c.r, c.g, c.b, c.a);
+    cairo_set_source(cr, g);
+    cairo_pattern_destroy(g);  // the context keeps its own reference
+}
+
 Box insetForPaint(Box b) {
     double ow = outlineFor(b.minSide() * 0.9);
     double shadow = std::max(ow, b.h * 0.03);
@@ -36,6 +43,18 @@ Box insetForPaint(Box b) {
 }
 
 double paint(cairo_t* cr, const Path& path, const Look& look) {
+    if (look.fill.a < 1) {
+        // Drawn opaque and laid down at once, so that the parts' hidden outlines stay hidden.
+        Saved keep(cr);
+        Look opaque = look;
+        opaque.fill.a = 1;
+        if (opaque.line) opaque.line->a = std::min(1.0, opaque.line->a / std::max(0.01, look.fill.a));
+        cairo_push_group(cr);
+        double ow = paint(cr, path, opaque);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, look.fill.a);
+        return ow;
+    }
     Saved keep(cr);
     cairo_new_path(cr);
     path(cr);
@@ -67,29 +86,17 @@ double paint(cairo_t* cr, const Path& path, const Look& look) {
     }
     cairo_new_path(cr);
     path(cr);
-    if (look.gradient) {
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, b.y, 0, b.bottom());
-        Color top = look.fill.lighter(0.30), bottom = look.fill.darker(0.12);
-        cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, top.a);
-        cairo_pattern_add_color_stop_rgba(g, 0.55, look.fill.r, look.fill.g, look.fill.b, look.fill.a);
-        cairo_pattern_add_color_stop_rgba(g, 1, bottom.r, bottom.g, bottom.b, bottom.a);
-        cairo_set_source(cr, g);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(g);
-    } else {
+    if (look.gradient)
+        setGradient(cr, 0, b.y, 0, b.bottom(), {{0, look.fill.lighter(0.30)}, {0.55, look.fill}, {1, look.fill.darker(0.12)}});
+    else
         setColor(cr, look.fill);
-        cairo_fill_preserve(cr);
-    }
+    cairo_fill_preserve(cr);
     if (look.gloss) {
         cairo_clip(cr);
         cairo_new_path(cr);
         ellipseSubpath(cr, b.cx(), b.y + b.h * 0.22, b.w * 0.36, b.h * 0.17);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, b.y + b.h * 0.05, 0, b.y + b.h * 0.40);
-        cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.55 * look.fill.a);
-        cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0.0);
-        cairo_set_source(cr, g);
+        setGradient(cr, 0, b.y + b.h * 0.05, 0, b.y + b.h * 0.40, {{0, Color{1, 1, 1, 0.55 * look.fill.a}}, {1, Color{1, 1, 1, 0}}});
         cairo_fill(cr);
-        cairo_pattern_destroy(g);
     }
     cairo_new_path(cr);
     return ow;
@@ -254,6 +261,26 @@ Path polygon(std::initializer_list<std::pair<double, double>> points) {
         cairo_new_sub_path(cr);
         for (size_t i = 0; i < v.size(); ++i)
             i ? cairo_line_to(cr, v[i].first, v[i].second) : cairo_move_to(cr, v[i].first, v[i].second);
+        cairo_close_path(cr);
+    };
+}
+
+Path polygon(const Space& s, std::initializer_list<std::pair<double, double>> points) {
+    std::vector<std::pair<double, double>> v(points);
+    return [s, v](cairo_t* cr) {
+        cairo_new_sub_path(cr);
+        for (size_t i = 0; i < v.size(); ++i)
+            i ? cairo_line_to(cr, s.X(v[i].first), s.Y(v[i].second)) : cairo_move_to(cr, s.X(v[i].first), s.Y(v[i].second));
+        cairo_close_path(cr);
+    };
+}
+
+Path curves(const Space& s, std::pair<double, double> start, std::initializer_list<std::array<double, 6>> segments) {
+    std::vector<std::array<double, 6>> seg(segments);
+    return [s, start, seg](cairo_t* cr) {
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, s.X(start.first), s.Y(start.second));
+        for (const auto& g : seg) cairo_curve_to(cr, s.X(g[0]), s.Y(g[1]), s.X(g[2]), s.Y(g[3]), s.X(g[4]), s.Y(g[5]));
         cairo_close_path(cr);
     };
 }

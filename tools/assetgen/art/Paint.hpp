@@ -1,6 +1,7 @@
 #pragma once
 // Paths of the common shapes, and the house way of painting a shape: a soft drop shadow, a
 // vertical gradient, a glossy highlight on top and a soft outline in a darker shade.
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -44,6 +45,10 @@ void glow(cairo_t* cr, double cx, double cy, double r, const Color& color);
 // A little four-pointed sparkle.
 void sparkle(cairo_t* cr, double cx, double cy, double r, const Color& color);
 
+// Sets a linear gradient from (x0, y0) to (x1, y1) as the source: colour stops at 0..1.
+using Stops = std::initializer_list<std::pair<double, Color>>;
+void setGradient(cairo_t* cr, double x0, double y0, double x1, double y1, Stops stops);
+
 // The outline width that suits a shape of this size.
 double outlineFor(double minSide);
 // The part of a box a painted shape may fill so that its outline and shadow stay inside.
@@ -61,5 +66,8 @@ Path drop(Box b);  // point up
 Path leaf(Box b);  // point up, stalk down
 Path polygon(std::initializer_list<std::pair<double, double>> points);
 Path both(Path a, Path b);  // two shapes in one path
+// The same in a design space: corners, or a start and cubic segments (x1 y1 x2 y2 x y).
+Path polygon(const Space& s, std::initializer_list<std::pair<double, double>> points);
+Path curves(const Space& s, std::pair<double, double> start, std::initializer_list<std::array<double, 6>> segments);
 
 }  // namespace assetgen

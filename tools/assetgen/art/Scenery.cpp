@@ -14,13 +14,9 @@ constexpr double kPi = 3.14159265358979323846;
 
 void skyGradient(cairo_t* cr, Box b, const Color& top, const Color& bottom) {
     Saved keep(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, b.y, 0, b.bottom());
-    cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, top.a);
-    cairo_pattern_add_color_stop_rgba(g, 1, bottom.r, bottom.g, bottom.b, bottom.a);
+    setGradient(cr, 0, b.y, 0, b.bottom(), {{0, top}, {1, bottom}});
     cairo_rectangle(cr, b.x, b.y, b.w, b.h);
-    cairo_set_source(cr, g);
     cairo_fill(cr);
-    cairo_pattern_destroy(g);
 }
 
 void sunRays(cairo_t* cr, Box b, double cx, double cy, const Color& c, int rays) {

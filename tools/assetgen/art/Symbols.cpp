@@ -10,46 +10,19 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// Unit-square helpers: (fx, fy) in 0..1 of the symbol's square.
-struct Square {
-    Box b;
-    double X(double f) const { return b.x + b.w * f; }
-    double Y(double f) const { return b.y + b.h * f; }
-    double S(double f) const { return b.w * f; }
-    Box sub(double fx, double fy, double fw, double fh) const { return b.sub(fx, fy, fw, fh); }
-};
+// Every symbol is drawn in a 1 x 1 design space: X(0.5) is the middle of its square.
+using Square = Space;
 
-Path arrowRight(Square q) {
-    return [q](cairo_t* cr) {
-        cairo_new_sub_path(cr);
-        cairo_move_to(cr, q.X(0.14), q.Y(0.39));
-        cairo_line_to(cr, q.X(0.50), q.Y(0.39));
-        cairo_line_to(cr, q.X(0.50), q.Y(0.18));
-        cairo_line_to(cr, q.X(0.88), q.Y(0.50));
-        cairo_line_to(cr, q.X(0.50), q.Y(0.82));
-        cairo_line_to(cr, q.X(0.50), q.Y(0.61));
-        cairo_line_to(cr, q.X(0.14), q.Y(0.61));
-        cairo_close_path(cr);
-    };
+Path arrowRight(const Square& q) {
+    return polygon(q, {{0.14, 0.39}, {0.50, 0.39}, {0.50, 0.18}, {0.88, 0.50}, {0.50, 0.82}, {0.50, 0.61}, {0.14, 0.61}});
 }
 
-Path chevronRight(Square q) {
-    return [q](cairo_t* cr) {
-        cairo_new_sub_path(cr);
-        cairo_move_to(cr, q.X(0.30), q.Y(0.16));
-        cairo_line_to(cr, q.X(0.46), q.Y(0.16));
-        cairo_line_to(cr, q.X(0.80), q.Y(0.50));
-        cairo_line_to(cr, q.X(0.46), q.Y(0.84));
-        cairo_line_to(cr, q.X(0.30), q.Y(0.84));
-        cairo_line_to(cr, q.X(0.30), q.Y(0.78));
-        cairo_line_to(cr, q.X(0.58), q.Y(0.50));
-        cairo_line_to(cr, q.X(0.30), q.Y(0.22));
-        cairo_close_path(cr);
-    };
+Path chevronRight(const Square& q) {
+    return polygon(q, {{0.30, 0.16}, {0.46, 0.16}, {0.80, 0.50}, {0.46, 0.84}, {0.30, 0.84}, {0.30, 0.78}, {0.58, 0.50}, {0.30, 0.22}});
 }
 
 // A path drawn in a turned frame (quarter turns about the square's centre, or mirrored).
-Path turned(Square q, Path p, double degrees, bool mirror = false) {
+Path turned(const Square& q, Path p, double degrees, bool mirror = false) {
     return [=](cairo_t* cr) {
         cairo_save(cr);
         cairo_translate(cr, q.X(0.5), q.Y(0.5));
@@ -61,25 +34,12 @@ Path turned(Square q, Path p, double degrees, bool mirror = false) {
     };
 }
 
-Path home(Square q) {
-    return [q](cairo_t* cr) {
-        cairo_new_sub_path(cr);
-        cairo_move_to(cr, q.X(0.50), q.Y(0.13));
-        cairo_line_to(cr, q.X(0.90), q.Y(0.50));
-        cairo_line_to(cr, q.X(0.77), q.Y(0.50));
-        cairo_line_to(cr, q.X(0.77), q.Y(0.86));
-        cairo_line_to(cr, q.X(0.58), q.Y(0.86));
-        cairo_line_to(cr, q.X(0.58), q.Y(0.64));
-        cairo_line_to(cr, q.X(0.42), q.Y(0.64));
-        cairo_line_to(cr, q.X(0.42), q.Y(0.86));
-        cairo_line_to(cr, q.X(0.23), q.Y(0.86));
-        cairo_line_to(cr, q.X(0.23), q.Y(0.50));
-        cairo_line_to(cr, q.X(0.10), q.Y(0.50));
-        cairo_close_path(cr);
-    };
+Path home(const Square& q) {
+    return polygon(q, {{0.50, 0.13}, {0.90, 0.50}, {0.77, 0.50}, {0.77, 0.86}, {0.58, 0.86}, {0.58, 0.64},
+                       {0.42, 0.64}, {0.42, 0.86}, {0.23, 0.86}, {0.23, 0.50}, {0.10, 0.50}});
 }
 
-Path replay(Square q) {
+Path replay(const Square& q) {
     return [q](cairo_t* cr) {
         // a thick ring open at the top left, turning clockwise, the head at its open end
         double cx = q.X(0.5), cy = q.Y(0.55), mid = q.S(0.25), half = q.S(0.075);
@@ -99,28 +59,20 @@ Path replay(Square q) {
     };
 }
 
-Path pause(Square q) {
-    return both(roundedRect(q.sub(0.24, 0.2, 0.19, 0.6), q.S(0.06)), roundedRect(q.sub(0.57, 0.2, 0.19, 0.6), q.S(0.06)));
+Path pause(const Square& q) {
+    return both(roundedRect(q.at(0.24, 0.2, 0.19, 0.6), q.S(0.06)), roundedRect(q.at(0.57, 0.2, 0.19, 0.6), q.S(0.06)));
 }
 
-Path play(Square q) {
+Path play(const Square& q) { return polygon(q, {{0.32, 0.18}, {0.84, 0.50}, {0.32, 0.82}}); }
+
+Path info(const Square& q) {
+    return both(circle(q.X(0.5), q.Y(0.24), q.S(0.1)), roundedRect(q.at(0.4, 0.41, 0.2, 0.43), q.S(0.06)));
+}
+
+Path note(const Square& q) {
     return [q](cairo_t* cr) {
-        cairo_new_sub_path(cr);
-        cairo_move_to(cr, q.X(0.32), q.Y(0.18));
-        cairo_line_to(cr, q.X(0.84), q.Y(0.50));
-        cairo_line_to(cr, q.X(0.32), q.Y(0.82));
-        cairo_close_path(cr);
-    };
-}
-
-Path info(Square q) {
-    return both(circle(q.X(0.5), q.Y(0.24), q.S(0.1)), roundedRect(q.sub(0.4, 0.41, 0.2, 0.43), q.S(0.06)));
-}
-
-Path note(Square q) {
-    return [q](cairo_t* cr) {
-        ellipse(q.sub(0.18, 0.62, 0.26, 0.2))(cr);
-        ellipse(q.sub(0.56, 0.54, 0.26, 0.2))(cr);
+        ellipse(q.at(0.18, 0.62, 0.26, 0.2))(cr);
+        ellipse(q.at(0.56, 0.54, 0.26, 0.2))(cr);
         cairo_rectangle(cr, q.X(0.36), q.Y(0.22), q.S(0.08), q.S(0.5));
         cairo_rectangle(cr, q.X(0.74), q.Y(0.14), q.S(0.08), q.S(0.5));
         cairo_new_sub_path(cr);
@@ -132,10 +84,10 @@ Path note(Square q) {
     };
 }
 
-Path like(Square q) {
+Path like(const Square& q) {
     return [q](cairo_t* cr) {
-        roundedRect(q.sub(0.32, 0.42, 0.48, 0.42), q.S(0.1))(cr);   // the fist
-        roundedRect(q.sub(0.14, 0.44, 0.14, 0.40), q.S(0.04))(cr);  // the cuff
+        roundedRect(q.at(0.32, 0.42, 0.48, 0.42), q.S(0.1))(cr);   // the fist
+        roundedRect(q.at(0.14, 0.44, 0.14, 0.40), q.S(0.04))(cr);  // the cuff
         cairo_new_sub_path(cr);                                      // the thumb
         cairo_move_to(cr, q.X(0.34), q.Y(0.46));
         cairo_line_to(cr, q.X(0.44), q.Y(0.16));
@@ -145,17 +97,17 @@ Path like(Square q) {
     };
 }
 
-Path apps(Square q) {
-    Path p = roundedRect(q.sub(0.16, 0.16, 0.3, 0.3), q.S(0.08));
-    p = both(p, roundedRect(q.sub(0.54, 0.16, 0.3, 0.3), q.S(0.08)));
-    p = both(p, roundedRect(q.sub(0.16, 0.54, 0.3, 0.3), q.S(0.08)));
-    return both(p, roundedRect(q.sub(0.54, 0.54, 0.3, 0.3), q.S(0.08)));
+Path apps(const Square& q) {
+    Path p = roundedRect(q.at(0.16, 0.16, 0.3, 0.3), q.S(0.08));
+    p = both(p, roundedRect(q.at(0.54, 0.16, 0.3, 0.3), q.S(0.08)));
+    p = both(p, roundedRect(q.at(0.16, 0.54, 0.3, 0.3), q.S(0.08)));
+    return both(p, roundedRect(q.at(0.54, 0.54, 0.3, 0.3), q.S(0.08)));
 }
 
-Path menu(Square q) {
-    Path p = roundedRect(q.sub(0.18, 0.22, 0.64, 0.14), q.S(0.07));
-    p = both(p, roundedRect(q.sub(0.18, 0.43, 0.64, 0.14), q.S(0.07)));
-    return both(p, roundedRect(q.sub(0.18, 0.64, 0.64, 0.14), q.S(0.07)));
+Path menu(const Square& q) {
+    Path p = roundedRect(q.at(0.18, 0.22, 0.64, 0.14), q.S(0.07));
+    p = both(p, roundedRect(q.at(0.18, 0.43, 0.64, 0.14), q.S(0.07)));
+    return both(p, roundedRect(q.at(0.18, 0.64, 0.64, 0.14), q.S(0.07)));
 }
 
 // A hop: a curved arrow over one (or two) arcs, as wide as the box allows (up to 2:1).
@@ -185,8 +137,8 @@ Path hops(Box box, int count) {
 }  // namespace
 
 void drawSymbol(cairo_t* cr, Symbol symbol, Box box, const Color& color, const Color& line) {
-    Square q{box.square()};
-    Look look = Look(color).flat().lineColor(line).width(std::max(0.6, q.b.w * 0.045));
+    Square q(box.square(), 1, 1);
+    Look look = Look(color).flat().lineColor(line).width(std::max(0.6, q.box.w * 0.045));
     switch (symbol) {
         case Symbol::None: return;
         case Symbol::Play: paint(cr, play(q), look); return;
@@ -201,11 +153,11 @@ void drawSymbol(cairo_t* cr, Symbol symbol, Box box, const Color& color, const C
         case Symbol::ChevronRight: paint(cr, chevronRight(q), look); return;
         case Symbol::ChevronLeft: paint(cr, turned(q, chevronRight(q), 0, true), look); return;
         case Symbol::Star: paint(cr, star(q.X(0.5), q.Y(0.53), q.S(0.42), q.S(0.2)), look); return;
-        case Symbol::Heart: paint(cr, heart(q.sub(0.14, 0.2, 0.72, 0.64)), look); return;
+        case Symbol::Heart: paint(cr, heart(q.at(0.14, 0.2, 0.72, 0.64)), look); return;
         case Symbol::MusicOn: paint(cr, note(q), look); return;
         case Symbol::MusicOff:
             paint(cr, note(q), look);
-            paint(cr, turned(q, roundedRect(q.sub(0.06, 0.44, 0.88, 0.12), q.S(0.06)), 45), look);
+            paint(cr, turned(q, roundedRect(q.at(0.06, 0.44, 0.88, 0.12), q.S(0.06)), 45), look);
             return;
         case Symbol::Like: paint(cr, like(q), look); return;
         case Symbol::Apps: paint(cr, apps(q), look); return;
@@ -214,7 +166,7 @@ void drawSymbol(cairo_t* cr, Symbol symbol, Box box, const Color& color, const C
             paint(cr, circle(q.X(0.5), q.Y(0.5), q.S(0.36)), look);
             Color c = line.alpha(0.8);
             double w = q.S(0.05);
-            stroke(cr, ellipse(q.sub(0.34, 0.14, 0.32, 0.72)), c, w);
+            stroke(cr, ellipse(q.at(0.34, 0.14, 0.32, 0.72)), c, w);
             stroke(cr, [&](cairo_t* c2) {
                 cairo_move_to(c2, q.X(0.14), q.Y(0.5));
                 cairo_line_to(c2, q.X(0.86), q.Y(0.5));

@@ -94,13 +94,8 @@ void gameCard(cairo_t* cr, Box box, const Color& background, const std::function
     cairo_new_path(cr);
     roundedRect(in, ri)(cr);
     cairo_clip(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, in.y, 0, in.bottom());
-    Color top = background.lighter(0.45), bottom = background;
-    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, g);
+    setGradient(cr, 0, in.y, 0, in.bottom(), {{0, background.lighter(0.45)}, {1, background}});
     cairo_paint(cr);
-    cairo_pattern_destroy(g);
     scene(in);
     // a glassy shine across the top left of the picture
     cairo_new_path(cr);
@@ -131,14 +126,8 @@ void titleText(cairo_t* cr, const std::string& text, Box box, const Color& fillC
     cairo_stroke_preserve(cr);
     double x1, y1, x2, y2;
     cairo_path_extents(cr, &x1, &y1, &x2, &y2);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y1, 0, y2);
-    Color top = fillColor.lighter(0.45), bottom = fillColor.darker(0.1);
-    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(g, 0.5, fillColor.r, fillColor.g, fillColor.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, g);
+    setGradient(cr, 0, y1, 0, y2, {{0, fillColor.lighter(0.45)}, {0.5, fillColor}, {1, fillColor.darker(0.1)}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
     cairo_clip(cr);
     cairo_rectangle(cr, x1, y1, x2 - x1, (y2 - y1) * 0.42);
     setColor(cr, palette::white.alpha(0.35));
@@ -167,6 +156,21 @@ void fullHeart(cairo_t* cr, Box box) {
 
 void emptyHeart(cairo_t* cr, Box box) {
     paint(cr, heart(box), Look(palette::grey.alpha(0.6)).noGloss().lineColor(palette::slate));
+}
+
+void rainbowBar(cairo_t* cr, Box b, bool vertical) {
+    Saved keep(cr);
+    cairo_new_path(cr);
+    roundedRect(b, b.minSide() / 2)(cr);
+    double x1 = vertical ? 0 : b.right(), y1 = vertical ? b.bottom() : 0;
+    const auto& r = palette::rainbow;
+    setGradient(cr, vertical ? 0 : b.x, vertical ? b.y : 0, x1, y1,
+                {{0, r[0]}, {0.2, r[1]}, {0.4, r[2]}, {0.6, r[3]}, {0.8, r[4]}, {1, r[5]}});
+    cairo_fill_preserve(cr);
+    cairo_clip(cr);
+    double t = b.minSide();
+    Box shine = vertical ? Box{b.x + t * 0.18, b.y + 2, t * 0.28, b.h - 4} : Box{b.x + 2, b.y + t * 0.15, b.w - 4, t * 0.3};
+    fill(cr, roundedRect(shine, t * 0.14), palette::white.alpha(0.45));
 }
 
 void smile(cairo_t* cr, Box box, const Color& ink) {

@@ -27,6 +27,8 @@ void emptyStar(cairo_t* cr, double cx, double cy, double radius);
 // A red heart, and the grey outline of a lost one.
 void fullHeart(cairo_t* cr, Box box);
 void emptyHeart(cairo_t* cr, Box box);
+// A rounded bar filled with the rainbow along its length, with a shine.
+void rainbowBar(cairo_t* cr, Box box, bool vertical);
 // A smiling face for round things: eyes and a smile in `box`.
 void smile(cairo_t* cr, Box box, const Color& ink);
 

@@ -25,23 +25,7 @@ void barBase(Canvas& c) {
     fill(c.cr(), roundedRect(b.inset(2, 2), b.h / 2 - 2), p::purple.darker(0.5).alpha(0.4));
 }
 
-void barProgress(Canvas& c) {
-    Box b = c.box().inset(0.4);
-    cairo_t* cr = c.cr();
-    Saved keep(cr);
-    cairo_new_path(cr);
-    roundedRect(b, b.h / 2)(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(b.x, 0, b.right(), 0);
-    for (int i = 0; i < 6; ++i) {
-        const Color& k = p::rainbow[i];
-        cairo_pattern_add_color_stop_rgb(g, i / 5.0, k.r, k.g, k.b);
-    }
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    cairo_clip(cr);
-    fill(cr, roundedRect({b.x + 2, b.y + b.h * 0.15, b.w - 4, b.h * 0.3}, b.h * 0.15), p::white.alpha(0.45));
-}
+void barProgress(Canvas& c) { rainbowBar(c.cr(), c.box().inset(0.4), false); }
 
 void barTarget(Canvas& c) {
     Box b = c.box();
@@ -256,17 +240,7 @@ void tiara(Canvas& c) {
     cairo_t* cr = c.cr();
     Box b = insetForPaint(c.box());
     Space s(b, 60, 76);
-    Path band = [&](cairo_t* k) {
-        cairo_new_sub_path(k);
-        cairo_move_to(k, s.X(4), s.Y(70));
-        cairo_line_to(k, s.X(4), s.Y(40));
-        cairo_line_to(k, s.X(16), s.Y(54));
-        cairo_line_to(k, s.X(30), s.Y(20));
-        cairo_line_to(k, s.X(44), s.Y(54));
-        cairo_line_to(k, s.X(56), s.Y(40));
-        cairo_line_to(k, s.X(56), s.Y(70));
-        cairo_close_path(k);
-    };
+    Path band = polygon(s, {{4, 70}, {4, 40}, {16, 54}, {30, 20}, {44, 54}, {56, 40}, {56, 70}});
     paint(cr, band, Look(p::gold).shade(0.4).width(s.S(2.2)));
     paint(cr, circle(s.X(30), s.Y(48), s.S(7)), Look(p::pink).width(s.S(1.6)).noShadow());
     for (double x : {12.0, 48.0}) paint(cr, circle(s.X(x), s.Y(62), s.S(4)), Look(p::sky).width(s.S(1.2)).noShadow());

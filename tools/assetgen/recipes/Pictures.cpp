@@ -56,7 +56,8 @@ void menuBackground(Canvas& c) {
     }
     for (int i = 0; i < 4; ++i) {
         double w = b.w * r.uniform(0.2, 0.3);
-        fluffyCloud(cr, Box::around(b.x + b.w * r.uniform(0.1, 0.9), b.y + b.h * r.uniform(0.55, 0.75), w, w * 0.5), 0.55);
+        double x = (i + 0.5) / 4 + r.uniform(-0.06, 0.06), y = (i % 2 ? 0.58 : 0.72) + r.uniform(-0.03, 0.03);
+        fluffyCloud(cr, Box::around(b.x + b.w * x, b.y + b.h * y, w, w * 0.5), 0.55);
     }
     hill(cr, b, b.h * 0.86, 1.3, 1.0, p::lavender.lighter(0.2));
     hill(cr, b, b.h * 0.92, 1.8, 3.0, p::pink.lighter(0.3));

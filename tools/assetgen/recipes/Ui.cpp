@@ -42,23 +42,7 @@ void barFrame(Canvas& c) {
     for (int i = 1; i < 4; ++i) fill(c.cr(), circle(b.cx(), b.y + b.h * i / 4, 1), p::white.alpha(0.7));
 }
 
-void barFull(Canvas& c) {
-    Box b = c.box().inset(0.6);
-    Saved keep(c.cr());
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    roundedRect(b, b.w / 2)(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, b.y, 0, b.bottom());
-    for (int i = 0; i < 6; ++i) {
-        const Color& k = p::rainbow[i];
-        cairo_pattern_add_color_stop_rgb(g, i / 5.0, k.r, k.g, k.b);
-    }
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    cairo_clip(cr);
-    fill(cr, roundedRect({b.x + b.w * 0.18, b.y + 2, b.w * 0.28, b.h - 4}, b.w * 0.14), p::white.alpha(0.45));
-}
+void barFull(Canvas& c) { rainbowBar(c.cr(), c.box().inset(0.6), true); }
 
 void barPosition(Canvas& c) {
     Box b = insetForPaint(c.box()).square();

@@ -10,7 +10,7 @@
 #include "Manifest.hpp"
 #include "PictureFile.hpp"
 #include "Render.hpp"
-#include "TempDir.hpp"
+#include "Support.hpp"
 #include "audio/SoundFile.hpp"
 
 namespace assetgen {
@@ -18,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using testing::expectFields;
 
 const fs::path kOut = GENERATED_ASSET_DIR;
 
@@ -110,22 +111,11 @@ TEST_F(GeneratedAssets, EverySheetHasItsPicturesAndDescriptors) {
 TEST_F(GeneratedAssets, SourceFieldsAsTheManifestsGiveThem) {
     // "ex1" carries source fields equal to its packed size, "ex7" none: both show at their size.
     json ex1 = frame("Assets/Images/Fx/FX", "ex1"), ex7 = frame("Assets/Images/Fx/FX", "ex7");
-    EXPECT_EQ(ex1["width"], 75);
-    EXPECT_EQ(ex1["height"], 74);
-    EXPECT_EQ(ex1["sourceWidth"], 75);
-    EXPECT_EQ(ex1["sourceHeight"], 74);
-    EXPECT_EQ(ex1["sourceX"], 0);
-    EXPECT_EQ(ex1["sourceY"], 0);
+    expectFields(ex1, {{"width", 75}, {"height", 74}, {"sourceX", 0}, {"sourceY", 0}, {"sourceWidth", 75}, {"sourceHeight", 74}});
     EXPECT_FALSE(ex7.contains("sourceWidth"));
     EXPECT_EQ(ex7["width"], 179);
-
-    json bar = frame("Assets/Images/UI/UI", "bar-frame");
-    EXPECT_EQ(bar["width"], 11);
-    EXPECT_EQ(bar["height"], 279);
-    EXPECT_EQ(bar["sourceX"], 1);
-    EXPECT_EQ(bar["sourceY"], 1);
-    EXPECT_EQ(bar["sourceWidth"], 14);
-    EXPECT_EQ(bar["sourceHeight"], 281);
+    expectFields(frame("Assets/Images/UI/UI", "bar-frame"),
+                 {{"width", 11}, {"height", 279}, {"sourceX", 1}, {"sourceY", 1}, {"sourceWidth", 14}, {"sourceHeight", 281}});
 
     json a = frame("Assets/Images/UI/UI", "btn-arr-right"), b = frame("Assets/Images/UI/UI", "btn-jump-right");
     EXPECT_EQ(a["x"], b["x"]);
@@ -133,15 +123,9 @@ TEST_F(GeneratedAssets, SourceFieldsAsTheManifestsGiveThem) {
     EXPECT_NE(descriptor("Assets/Images/UI/UI.json")["frameIndex"]["btn-jump-right"],
               descriptor("Assets/Images/UI/UI.json")["frameIndex"]["btn-arr-right"]);
 
-    json star = frame("Assets/Interface/GameDialogs", "star-empty");
-    EXPECT_EQ(star["width"], 81);
-    EXPECT_EQ(star["sourceX"], 2);
-    EXPECT_EQ(star["sourceWidth"], 85);
-    json foam = frame("Assets/Images/Games/Cleaning/Cleaning", "foam2");
-    EXPECT_EQ(foam["width"], 58);
-    EXPECT_EQ(foam["sourceWidth"], 59);
-    EXPECT_EQ(frame("Assets/Interface/ui", "button-home")["height"], 43);
-    EXPECT_EQ(frame("Assets/Interface/ui", "button-home")["sourceHeight"], 42);
+    expectFields(frame("Assets/Interface/GameDialogs", "star-empty"), {{"width", 81}, {"sourceX", 2}, {"sourceWidth", 85}});
+    expectFields(frame("Assets/Images/Games/Cleaning/Cleaning", "foam2"), {{"width", 58}, {"sourceWidth", 59}});
+    expectFields(frame("Assets/Interface/ui", "button-home"), {{"height", 43}, {"sourceHeight", 42}});
 }
 
 TEST_F(GeneratedAssets, IndicesTheGamesRelyOn) {

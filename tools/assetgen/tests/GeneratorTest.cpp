@@ -10,7 +10,7 @@
 
 #include "Generator.hpp"
 #include "Recipes.hpp"
-#include "TempDir.hpp"
+#include "Support.hpp"
 #include "art/Paint.hpp"
 #include "audio/Synth.hpp"
 

@@ -6,9 +6,12 @@
 #include <fstream>
 
 #include "Manifest.hpp"
+#include "Support.hpp"
 
 namespace assetgen {
 namespace {
+
+using testing::inputErrorOf;
 
 const std::filesystem::path kAssets = ASSETS_SOURCE_DIR;
 
@@ -166,15 +169,12 @@ TEST(BadSheet, StopsWithFileLineAndReason) {
             EXPECT_NO_THROW(parseSheet(text, "t.sheet")) << c.body;
             continue;
         }
-        try {
-            parseSheet(text, "t.sheet");
-            ADD_FAILURE() << "no error for: " << c.body;
-        } catch (const InputError& e) {
-            EXPECT_EQ(e.file(), "t.sheet");
-            EXPECT_EQ(e.line(), c.line) << c.body;
-            EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.what();
-            EXPECT_EQ(std::string(e.what()), "t.sheet:" + std::to_string(c.line) + ": " + e.reason());
-        }
+        auto e = inputErrorOf([&] { parseSheet(text, "t.sheet"); });
+        ASSERT_TRUE(e) << "no error for: " << c.body;
+        EXPECT_EQ(e->file(), "t.sheet");
+        EXPECT_EQ(e->line(), c.line) << c.body;
+        EXPECT_NE(e->reason().find(c.reason), std::string::npos) << e->what();
+        EXPECT_EQ(std::string(e->what()), "t.sheet:" + std::to_string(c.line) + ": " + e->reason());
     }
 }
 
@@ -193,12 +193,9 @@ TEST(BadSheet, MissingHeadLines) {
         {"module a/../../b\n", "must be relative"},
     };
     for (const auto& c : cases) {
-        try {
-            parseSheet(c.text, "t.sheet");
-            ADD_FAILURE() << "no error for: " << c.text;
-        } catch (const InputError& e) {
-            EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.what();
-        }
+        auto e = inputErrorOf([&] { parseSheet(c.text, "t.sheet"); });
+        ASSERT_TRUE(e) << "no error for: " << c.text;
+        EXPECT_NE(e->reason().find(c.reason), std::string::npos) << e->what();
     }
 }
 
@@ -230,13 +227,10 @@ TEST(BadList, StopsWithFileLineAndReason) {
     };
     for (const auto& c : cases) {
         AssetSet set;
-        try {
-            parseList(c.text, "t.list", set);
-            ADD_FAILURE() << "no error for: " << c.text;
-        } catch (const InputError& e) {
-            EXPECT_EQ(e.line(), c.line) << c.text;
-            EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.what();
-        }
+        auto e = inputErrorOf([&] { parseList(c.text, "t.list", set); });
+        ASSERT_TRUE(e) << "no error for: " << c.text;
+        EXPECT_EQ(e->line(), c.line) << c.text;
+        EXPECT_NE(e->reason().find(c.reason), std::string::npos) << e->what();
     }
 }
 
@@ -250,14 +244,11 @@ TEST(BadList, AnOutputWrittenTwiceNamesBothPlaces) {
     AssetSet set;
     parseList("picture A/x.png 10x10\n", "one.list", set);
     parseList("picture A/x-hd.png 20x20\n", "two.list", set);  // the first one's twin
-    try {
-        checkOutputsUnique(set);
-        ADD_FAILURE();
-    } catch (const InputError& e) {
-        EXPECT_EQ(e.file(), "two.list");
-        EXPECT_EQ(e.line(), 1);
-        EXPECT_NE(e.reason().find("is also written by one.list:1"), std::string::npos) << e.what();
-    }
+    auto e = inputErrorOf([&] { checkOutputsUnique(set); });
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->file(), "two.list");
+    EXPECT_EQ(e->line(), 1);
+    EXPECT_NE(e->reason().find("is also written by one.list:1"), std::string::npos) << e->what();
 }
 
 TEST(Assets, AMissingFolderIsAnInputError) {

@@ -7,11 +7,14 @@
 #include "Descriptor.hpp"
 #include "Manifest.hpp"
 #include "Packer.hpp"
+#include "Support.hpp"
 
 namespace assetgen {
 namespace {
 
 using nlohmann::json;
+using testing::expectFields;
+using testing::inputErrorOf;
 
 TEST(Packing, EverySharedSheetFitsWithoutOverlaps) {
     AssetSet set = loadAssets(ASSETS_SOURCE_DIR);
@@ -47,13 +50,10 @@ TEST(Packing, FramesFillingTheWholeWidthStillFit) {
 
 TEST(Packing, ASheetThatCannotFitNamesItsContentLine) {
     SheetManifest m = parseSheet("module M\npicture M.png\n\ncontent 50x50\nframe a 40x40\nframe b 40x40\n", "m.sheet");
-    try {
-        packSheet(m);
-        ADD_FAILURE();
-    } catch (const InputError& e) {
-        EXPECT_EQ(e.line(), 4);
-        EXPECT_NE(e.reason().find("do not fit the content size 50x50"), std::string::npos) << e.what();
-    }
+    auto e = inputErrorOf([&] { packSheet(m); });
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->line(), 4);
+    EXPECT_NE(e->reason().find("do not fit the content size 50x50"), std::string::npos) << e->what();
 }
 
 const char* kSheet =
@@ -79,13 +79,7 @@ TEST(Descriptor, FieldsInIndexOrderWithSourceFieldsWhereGiven) {
         EXPECT_EQ(d["frames"][i]["y"], regions[i].y);
     }
     // sourceX/sourceY: where the packed region lies inside the untrimmed box (not negated)
-    const json& bar = d["frames"][0];
-    EXPECT_EQ(bar["width"], 11);
-    EXPECT_EQ(bar["height"], 79);
-    EXPECT_EQ(bar["sourceX"], 1);
-    EXPECT_EQ(bar["sourceY"], 1);
-    EXPECT_EQ(bar["sourceWidth"], 14);
-    EXPECT_EQ(bar["sourceHeight"], 81);
+    expectFields(d["frames"][0], {{"width", 11}, {"height", 79}, {"sourceX", 1}, {"sourceY", 1}, {"sourceWidth", 14}, {"sourceHeight", 81}});
     // source fields equal to the packed region
     EXPECT_EQ(d["frames"][1]["sourceWidth"], 30);
     EXPECT_EQ(d["frames"][1]["sourceX"], 0);

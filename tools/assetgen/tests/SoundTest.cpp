@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "TempDir.hpp"
+#include "Support.hpp"
 #include "audio/SoundFile.hpp"
 #include "audio/Synth.hpp"
 

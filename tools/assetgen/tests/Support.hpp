@@ -1,13 +1,21 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// Helpers of the generator's tests: a temporary folder, whole-file reads and writes, the
+// input error a call raises, and a check of several numeric fields of a JSON object.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "Manifest.hpp"
+
 namespace assetgen::testing {
 
+// A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
 public:
     TempDir() {
@@ -37,6 +45,21 @@ inline std::string readFile(const std::filesystem::path& p) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// The InputError that `f` throws, or nothing when it throws none.
+template <class F>
+std::optional<InputError> inputErrorOf(F&& f) {
+    try {
+        f();
+    } catch (const InputError& e) {
+        return e;
+    }
+    return std::nullopt;
+}
+
+inline void expectFields(const nlohmann::json& j, std::initializer_list<std::pair<const char*, int>> fields) {
+    for (const auto& [key, value] : fields) EXPECT_EQ(j.value(key, -1), value) << key << " of " << j.dump();
 }
 
 }  // namespace assetgen::testing
