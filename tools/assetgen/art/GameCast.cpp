@@ -27,26 +27,6 @@ Path boxAt(const Space& s, double x, double y, double w, double h, double radius
     return roundedRect(s.at(x, y, w, h), s.S(radius));
 }
 
-Path poly(const Space& s, std::initializer_list<std::pair<double, double>> pts) {
-    std::vector<std::pair<double, double>> v(pts);
-    return [=](cairo_t* cr) {
-        cairo_new_sub_path(cr);
-        for (size_t i = 0; i < v.size(); ++i)
-            i ? cairo_line_to(cr, s.X(v[i].first), s.Y(v[i].second)) : cairo_move_to(cr, s.X(v[i].first), s.Y(v[i].second));
-        cairo_close_path(cr);
-    };
-}
-
-Path curves(const Space& s, std::pair<double, double> start, std::initializer_list<std::array<double, 6>> segments) {
-    std::vector<std::array<double, 6>> seg(segments);
-    return [=](cairo_t* cr) {
-        cairo_new_sub_path(cr);
-        cairo_move_to(cr, s.X(start.first), s.Y(start.second));
-        for (const auto& g : seg) cairo_curve_to(cr, s.X(g[0]), s.Y(g[1]), s.X(g[2]), s.Y(g[3]), s.X(g[4]), s.Y(g[5]));
-        cairo_close_path(cr);
-    };
-}
-
 Path smoothClosed(const Space& s, const std::vector<std::pair<double, double>>& pts) {
     return [=](cairo_t* cr) {
         size_t n = pts.size();
@@ -189,8 +169,8 @@ void unicornFace(cairo_t* cr, Box box, Mood mood, const PonyColors& c) {
     for (int i = 8; i >= 0; --i) paint(cr, circleAt(s, curls[i][0], curls[i][1], curls[i][2]), soft(c.mane[i % 3], s));
     for (double d : {-1.0, 1.0}) {
         double x = 50 + d * 22;
-        paint(cr, poly(s, {{x - d * 8, 34}, {x + d * 4, 8}, {x + d * 10, 30}}), body);
-        fill(cr, poly(s, {{x - d * 3, 30}, {x + d * 4, 14}, {x + d * 7, 29}}), palette::pink.lighter(0.3));
+        paint(cr, polygon(s, {{x - d * 8, 34}, {x + d * 4, 8}, {x + d * 10, 30}}), body);
+        fill(cr, polygon(s, {{x - d * 3, 30}, {x + d * 4, 14}, {x + d * 7, 29}}), palette::pink.lighter(0.3));
     }
     Path head = both(ellipseAt(s, 50, 55, 31, 29), ellipseAt(s, 50, 83, 23, 17));
     if (mood == Mood::Chew) head = both(head, both(ellipseAt(s, 27, 76, 12, 10), ellipseAt(s, 73, 76, 12, 10)));  // full cheeks
@@ -201,7 +181,7 @@ void unicornFace(cairo_t* cr, Box box, Mood mood, const PonyColors& c) {
     frontEyes(cr, s, mood);
     frontMouth(cr, s, mood, edge);
     if (c.horn_) {
-        paint(cr, poly(s, {{43, 30}, {57, 30}, {50, 2}}), soft(c.horn, s).shade(0.4));
+        paint(cr, polygon(s, {{43, 30}, {57, 30}, {50, 2}}), soft(c.horn, s).shade(0.4));
         for (double y : {12.0, 19.0, 25.0}) line(cr, s, {{50 - (y - 2) * 0.22, y + 1.5}, {50 + (y - 2) * 0.22, y - 1.5}}, c.horn.darker(0.35), 1.3);
     }
     paint(cr, circleAt(s, 38, 31, 7.5), soft(c.mane[2], s).noShadow());
@@ -224,7 +204,7 @@ void unicornBust(cairo_t* cr, Box box, Mood mood, Hooves hooves, const PonyColor
         paint(cr, roundedRect({s.X(x0) + s.S(len - 9), s.Y(y0) - s.S(6.5), s.S(10), s.S(13)}, s.S(3.5)), soft(c.hoof, s).noGloss());
     };
     // neck and chest
-    paint(cr, both(poly(s, {{34, 92}, {66, 92}, {72, 124}, {28, 124}}), ellipseAt(s, 50, 126, 32, 16)), body);
+    paint(cr, both(polygon(s, {{34, 92}, {66, 92}, {72, 124}, {28, 124}}), ellipseAt(s, 50, 126, 32, 16)), body);
     fill(cr, ellipseAt(s, 50, 128, 22, 8), c.body.darker(0.06).alpha(0.6));
     if (hooves == Hooves::Down) {
         leg(36, 118, 36, 139);

@@ -25,9 +25,6 @@ Look flat(const Color& c, const Space& s, double w = 2.2);
 Path circleAt(const Space& s, double x, double y, double r);
 Path ellipseAt(const Space& s, double x, double y, double rx, double ry);
 Path boxAt(const Space& s, double x, double y, double w, double h, double radius);
-Path poly(const Space& s, std::initializer_list<std::pair<double, double>> points);
-// A closed path of cubic curves: the first point, then (c1x, c1y, c2x, c2y, x, y) triples.
-Path curves(const Space& s, std::pair<double, double> start, std::initializer_list<std::array<double, 6>> segments);
 // A closed curve through the points (design units), rounded at every point: outlines traced
 // from a polygon.
 Path smoothClosed(const Space& s, const std::vector<std::pair<double, double>>& points);

@@ -55,7 +55,7 @@ void wrappedCandy(cairo_t* cr, Box box, const CandyColors& k, double designH, do
         ClipTo clip(cr, body);
         for (int i = -4; i <= 4; ++i) {
             double x = 50 + i * 9;
-            fill(cr, poly(s, {{x - 2.2, 0}, {x + 2.2, 0}, {x + 10.2, designH}, {x + 5.8, designH}}), k.stripe.alpha(0.9));
+            fill(cr, polygon(s, {{x - 2.2, 0}, {x + 2.2, 0}, {x + 10.2, designH}, {x + 5.8, designH}}), k.stripe.alpha(0.9));
         }
     }
     fill(cr, ellipseAt(s, 43, cy - ry * 0.45, bodyRx * 0.38, ry * 0.22), p::white.alpha(0.6));

@@ -59,10 +59,10 @@ void dragonFruit(cairo_t* cr, Box box) {
         Saved k(cr);
         cairo_translate(cr, s.X(x), s.Y(y));
         cairo_rotate(cr, a * kPi / 180);
-        paint(cr, poly(Space({-s.S(8), -s.S(14), s.S(16), s.S(16)}, 16, 16), {{0, 16}, {8, 0}, {16, 16}}),
+        paint(cr, polygon(Space({-s.S(8), -s.S(14), s.S(16), s.S(16)}, 16, 16), {{0, 16}, {8, 0}, {16, 16}}),
               flat(p::lime, s, 1.2).lineColor(p::green.darker(0.4)));
     }
-    paint(cr, poly(s, {{30, 16}, {42, 0}, {54, 16}, {42, 22}}), soft(p::lime, s, 1.4));
+    paint(cr, polygon(s, {{30, 16}, {42, 0}, {54, 16}, {42, 22}}), soft(p::lime, s, 1.4));
 }
 
 void fruitFrame(Canvas& c) {

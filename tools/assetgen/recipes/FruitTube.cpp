@@ -66,9 +66,9 @@ const Color kWall = Color::hex(0x8B6CF0);
 // The solid parts, in the frame's own units (348 x 383, top-left origin).
 Path pipeWalls(const Space& s) {
     // the top block with its slanted left face
-    Path walls = poly(s, {{0, 0}, {289, 0}, {289.5, 60}, {286.5, 66.5}, {59.25, 66.5}});
+    Path walls = polygon(s, {{0, 0}, {289, 0}, {289.5, 60}, {286.5, 66.5}, {59.25, 66.5}});
     // the middle shelf, carried on to the right wall so that the entry turns left
-    walls = both(walls, poly(s, {{33.75, 210}, {43.75, 171.5}, {57.25, 176}, {348, 177.5}, {348, 200}, {55.75, 200}}));
+    walls = both(walls, polygon(s, {{33.75, 210}, {43.75, 171.5}, {57.25, 176}, {348, 177.5}, {348, 200}, {55.75, 200}}));
     // the lower-left bend and the lower shelf as one block
     walls = both(walls, [s](cairo_t* cr) {
         const std::pair<double, double> pts[] = {{0, 336.5},     {0, 254},       {12.75, 254},   {16.75, 275.5}, {22.75, 288},
@@ -102,7 +102,7 @@ void pipeFrame(Canvas& c) {
     {
         ClipTo clip(cr, glass);
         for (double x : {20.0, 150.0, 260.0})
-            fill(cr, poly(s, {{x, 0}, {x + 26, 0}, {x - 60, 383}, {x - 86, 383}}), p::white.alpha(0.14));
+            fill(cr, polygon(s, {{x, 0}, {x + 26, 0}, {x - 60, 383}, {x - 86, 383}}), p::white.alpha(0.14));
     }
     Path walls = pipeWalls(s);
     paint(cr, walls, Look(kWall).width(outline(s, 1.6)).lineColor(kWall.darker(0.5)).noShadow());
@@ -110,7 +110,7 @@ void pipeFrame(Canvas& c) {
         ClipTo clip(cr, walls);
         // candy stripes along the shelves and a glossy top edge on each
         for (double x = -400; x < 400; x += 22)
-            fill(cr, poly(s, {{x, 383}, {x + 9, 383}, {x + 9 + 383, 0}, {x + 383, 0}}), p::white.alpha(0.1));
+            fill(cr, polygon(s, {{x, 383}, {x + 9, 383}, {x + 9 + 383, 0}, {x + 383, 0}}), p::white.alpha(0.1));
         for (auto [x, y, w] : {std::tuple{64.0, 4.0, 220.0}, {60.0, 179.0, 272.0}, {70.0, 313.0, 210.0}})
             fill(cr, boxAt(s, x, y, w, 4, 2), p::white.alpha(0.35));
     }

@@ -50,7 +50,7 @@ void bowlFront(Canvas& c) {
     {
         ClipTo clip(cr, body);
         // a band of pink stripes and the glass's shine
-        for (double x = -20; x < 190; x += 16) fill(cr, poly(s, {{x, 50}, {x + 7, 50}, {x + 15, 80}, {x + 8, 80}}), p::pink.alpha(0.55));
+        for (double x = -20; x < 190; x += 16) fill(cr, polygon(s, {{x, 50}, {x + 7, 50}, {x + 15, 80}, {x + 8, 80}}), p::pink.alpha(0.55));
         fill(cr, curves(s, {18, 30}, {{22, 46, 32, 56, 44, 60}, {40, 54, 34, 46, 30, 34}, {26, 32, 22, 31, 18, 30}}), p::white.alpha(0.7));
     }
     // the near rim: a rolled edge along the opening's lower half
@@ -176,7 +176,7 @@ void sneaker(cairo_t* cr, Box box) {
 void rubberDuck(cairo_t* cr, Box box) {
     Space s(box, 47, 44);
     paint(cr, both(ellipseAt(s, 22, 31, 20, 11), circleAt(s, 30, 15, 11)), soft(p::yellow, s, 1.6));
-    paint(cr, poly(s, {{39, 14}, {47, 17}, {39, 21}}), soft(p::orange, s, 1.2));
+    paint(cr, polygon(s, {{39, 14}, {47, 17}, {39, 21}}), soft(p::orange, s, 1.2));
     eye(cr, s, 32, 12, 2.6, p::ink);
     paint(cr, ellipseAt(s, 17, 28, 8, 5), flat(p::gold, s, 1));
 }

@@ -61,7 +61,7 @@ void goal(Canvas& c) {
     paint(cr, curves(s, {20, 30}, {{20, 8, 79, 8, 79, 30}, {79, 32, 20, 32, 20, 30}, {20, 30, 20, 30, 20, 30}}), soft(wood.darker(0.15), s));
     for (auto [x, y, col] : {std::tuple{34.0, 28.0, p::pink}, {50.0, 22.0, p::sky}, {64.0, 28.0, p::lime}}) {
         paint(cr, star(s.X(x), s.Y(y), s.S(9), s.S(4.2)), soft(p::yellow, s, 1.4).noShadow());
-        paint(cr, poly(s, {{x - 5, y + 8}, {x, y + 3}, {x + 5, y + 8}, {x, y + 13}}), flat(col, s, 1));
+        paint(cr, polygon(s, {{x - 5, y + 8}, {x, y + 3}, {x + 5, y + 8}, {x, y + 13}}), flat(col, s, 1));
     }
     paint(cr, boxAt(s, 14, 30, 71, 34, 6), soft(wood, s));
     for (double x : {24.0, 70.0}) paint(cr, boxAt(s, x, 30, 6, 34, 1), flat(band, s, 1));

@@ -28,7 +28,7 @@ void balloon(Canvas& c) {
     Space s(c.box(), 37, 52);
     line(cr, s, {{18.5, 34}, {16, 42}, {20, 50}}, p::slate, 1);
     paint(cr, curves(s, {18.5, 36}, {{6, 32, 2, 22, 3, 15}, {4, 6, 11, 2, 18.5, 2}, {26, 2, 33, 6, 34, 15}, {35, 22, 31, 32, 18.5, 36}}), soft(p::pink, s, 1.6));
-    paint(cr, poly(s, {{15.5, 38}, {21.5, 38}, {18.5, 34}}), soft(p::rose, s, 1));
+    paint(cr, polygon(s, {{15.5, 38}, {21.5, 38}, {18.5, 34}}), soft(p::rose, s, 1));
     fill(cr, ellipseAt(s, 12, 12, 4, 6), p::white.alpha(0.5));
 }
 
@@ -55,13 +55,13 @@ void flatCloud(Canvas& c) {
 
 void flagOn(cairo_t* cr, const Space& s, double x, double y, const Color& color) {
     line(cr, s, {{x, y}, {x, y - 14}}, p::slate, 1.2);
-    paint(cr, poly(s, {{x, y - 14}, {x + 10, y - 11}, {x, y - 8}}), farLook(color, s, 1));
+    paint(cr, polygon(s, {{x, y - 14}, {x + 10, y - 11}, {x, y - 8}}), farLook(color, s, 1));
 }
 
 void tower(cairo_t* cr, Box box) {
     Space s(box, 61, 88);
     paint(cr, boxAt(s, 14, 34, 33, 60, 3), farLook(p::lavender.lighter(0.3), s));
-    paint(cr, poly(s, {{8, 36}, {30.5, 12}, {53, 36}}), farLook(p::pink, s));
+    paint(cr, polygon(s, {{8, 36}, {30.5, 12}, {53, 36}}), farLook(p::pink, s));
     paint(cr, boxAt(s, 25, 48, 11, 16, 5.5), farLook(p::purple, s, 1));
     flagOn(cr, s, 30.5, 14, p::yellow);
 }
@@ -70,7 +70,7 @@ void castle(cairo_t* cr, Box box) {
     Space s(box, 103, 149);
     for (double x : {4.0, 71.0}) {
         paint(cr, boxAt(s, x, 52, 28, 100, 2), farLook(p::snow, s));
-        paint(cr, poly(s, {{x - 4, 54}, {x + 14, 22}, {x + 32, 54}}), farLook(p::sky, s));
+        paint(cr, polygon(s, {{x - 4, 54}, {x + 14, 22}, {x + 32, 54}}), farLook(p::sky, s));
         flagOn(cr, s, x + 14, 24, p::pink);
     }
     paint(cr, boxAt(s, 26, 74, 51, 80, 2), farLook(p::pink.lighter(0.5), s));
@@ -90,14 +90,14 @@ void mushroomHouse(cairo_t* cr, Box box) {
 
 void lighthouse(cairo_t* cr, Box box) {
     Space s(box, 68, 114);
-    Path body = poly(s, {{18, 120}, {24, 34}, {44, 34}, {50, 120}});
+    Path body = polygon(s, {{18, 120}, {24, 34}, {44, 34}, {50, 120}});
     paint(cr, body, farLook(p::white, s));
     {
         ClipTo clip(cr, body);
         for (double y : {46.0, 74.0, 102.0}) fill(cr, boxAt(s, 0, y, 68, 13, 0), far(p::red));
     }
     paint(cr, boxAt(s, 20, 18, 28, 18, 3), farLook(p::yellow.lighter(0.3), s));
-    paint(cr, poly(s, {{16, 20}, {34, 2}, {52, 20}}), farLook(p::red, s));
+    paint(cr, polygon(s, {{16, 20}, {34, 2}, {52, 20}}), farLook(p::red, s));
     glow(cr, s.X(34), s.Y(27), s.S(26), p::yellow.alpha(0.5));
 }
 
@@ -105,8 +105,8 @@ void bigTree(cairo_t* cr, Box box) { tree(cr, box); }
 
 void windmill(cairo_t* cr, Box box) {
     Space s(box, 92, 111);
-    paint(cr, poly(s, {{30, 120}, {36, 46}, {56, 46}, {62, 120}}), farLook(p::sand, s));
-    paint(cr, poly(s, {{32, 48}, {46, 30}, {60, 48}}), farLook(p::coral, s));
+    paint(cr, polygon(s, {{30, 120}, {36, 46}, {56, 46}, {62, 120}}), farLook(p::sand, s));
+    paint(cr, polygon(s, {{32, 48}, {46, 30}, {60, 48}}), farLook(p::coral, s));
     for (int i = 0; i < 4; ++i) {
         Saved k(cr);
         cairo_translate(cr, s.X(46), s.Y(44));
@@ -141,7 +141,7 @@ void finishPost(Canvas& c) {
     paint(cr, pole, soft(p::white, s, 1.6).lineColor(p::slate));
     {
         ClipTo clip(cr, pole);
-        for (double y = 20; y < 148; y += 14) fill(cr, poly(s, {{0, y}, {30, y - 8}, {30, y - 2}, {0, y + 6}}), p::rose);
+        for (double y = 20; y < 148; y += 14) fill(cr, polygon(s, {{0, y}, {30, y - 8}, {30, y - 2}, {0, y + 6}}), p::rose);
     }
     Path banner = curves(s, {17, 26}, {{30, 20, 44, 32, 60, 26}, {58, 40, 58, 52, 60, 62}, {44, 68, 30, 56, 17, 62}, {17, 50, 17, 38, 17, 26}});
     paint(cr, banner, soft(p::purple, s, 1.6));

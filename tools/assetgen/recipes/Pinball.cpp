@@ -82,7 +82,7 @@ void paddle(Canvas& c, bool player) {
         fill(cr, boxAt(s, cx - 40, cy - 3, 80, 5, 2.5), p::white.alpha(0.55));
     }
     if (player) {
-        paint(cr, poly(s, {{cx - 5, cy - 4}, {cx + 5, cy - 4}, {cx, cy - 15}}), flat(p::gold, s, 1));
+        paint(cr, polygon(s, {{cx - 5, cy - 4}, {cx + 5, cy - 4}, {cx, cy - 15}}), flat(p::gold, s, 1));
         for (double x : {-30.0, 30.0}) paint(cr, star(s.X(cx + x), s.Y(cy + 3), s.S(5), s.S(2.3)), flat(p::yellow, s, 0.8));
     } else {
         for (double x : {-8.0, 8.0}) {

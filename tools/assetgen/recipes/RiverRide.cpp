@@ -93,7 +93,7 @@ void passenger(cairo_t* cr, const Space& s, double x, double y, double r, int ki
         for (double d : {-0.45, 0.45}) paint(cr, ellipseAt(s, x + d * r, y - r * 1.3, r * 0.28, r * 0.7), soft(c, s, 1.2));
     }
     if (kind == 3) {  // kitten ears
-        for (double d : {-1.0, 1.0}) paint(cr, poly(s, {{x + d * r * 0.9, y - r * 0.3}, {x + d * r * 0.7, y - r * 1.2}, {x + d * r * 0.2, y - r * 0.8}}), soft(c, s, 1.2));
+        for (double d : {-1.0, 1.0}) paint(cr, polygon(s, {{x + d * r * 0.9, y - r * 0.3}, {x + d * r * 0.7, y - r * 1.2}, {x + d * r * 0.2, y - r * 0.8}}), soft(c, s, 1.2));
     }
     paint(cr, circleAt(s, x, y, r), soft(c, s, 1.4));
     if (kind == 1) {  // frog eyes on top

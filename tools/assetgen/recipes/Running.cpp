@@ -67,7 +67,7 @@ void ponyFrame(Canvas& c) {
 void marker(Canvas& c) {
     cairo_t* cr = c.cr();
     Space s(c.box(), 29, 40);
-    paint(cr, poly(s, {{9, 26}, {20, 26}, {14.5, 38}}), soft(p::pink, s, 1.2));
+    paint(cr, polygon(s, {{9, 26}, {20, 26}, {14.5, 38}}), soft(p::pink, s, 1.2));
     paint(cr, circleAt(s, 14.5, 15, 13), soft(p::white, s, 1.4).lineColor(p::pink.darker(0.3)));
     unicornHead(cr, s.at(3, 2, 23, 23));
 }
@@ -85,7 +85,7 @@ void princess(Canvas& c) {
     Space s(b, 100, 128);
     unicornBust(cr, s.at(0, 0, 100, 128), Mood::Happy, Hooves::Down, col);
     Space f(s.at(3.6, 0, 92.8, 92.8 * 1.1), 100, 110);  // the face's space inside the bust
-    paint(cr, poly(f, {{30, 30}, {32, 14}, {40, 22}, {50, 8}, {60, 22}, {68, 14}, {70, 30}}), soft(p::gold, f, 1.6).shade(0.4));
+    paint(cr, polygon(f, {{30, 30}, {32, 14}, {40, 22}, {50, 8}, {60, 22}, {68, 14}, {70, 30}}), soft(p::gold, f, 1.6).shade(0.4));
     for (double x : {36.0, 50.0, 64.0}) fill(cr, circleAt(f, x, 26, 2.6), x == 50 ? p::rose : p::sky);
     for (int i = 0; i < 5; ++i) fill(cr, circleAt(s, 34 + i * 8, 100 + std::sin(i * kPi / 4) * 4, 3), p::white);  // pearls
 }
@@ -161,7 +161,7 @@ void puddle(cairo_t* cr, Box box, Random& r) {
 void cone(cairo_t* cr, Box box) {
     Space s(box, 33, 67);
     paint(cr, boxAt(s, 1, 58, 31, 8, 2), soft(p::orange.darker(0.15), s, 1.2));
-    Path body = poly(s, {{6, 60}, {13, 4}, {20, 4}, {27, 60}});
+    Path body = polygon(s, {{6, 60}, {13, 4}, {20, 4}, {27, 60}});
     paint(cr, body, soft(p::orange, s, 1.4));
     ClipTo clip(cr, body);
     for (double y : {18.0, 38.0}) fill(cr, boxAt(s, 0, y, 33, 8, 0), p::white);

@@ -30,7 +30,7 @@ void unicornRocket(Canvas& c) {
     Color edge = p::slate;
     for (double d : {-1.0, 1.0}) {
         double x = 34 + d * 16;
-        paint(cr, poly(s, {{x, 62}, {x + d * 16, 92}, {x + d * 16, 104}, {x, 90}}), soft(p::red, s, 1.6));
+        paint(cr, polygon(s, {{x, 62}, {x + d * 16, 92}, {x + d * 16, 104}, {x, 90}}), soft(p::red, s, 1.6));
     }
     paint(cr, boxAt(s, 27, 80, 14, 14, 3), soft(p::grey, s, 1.4));
     Path body = curves(s, {34, 20}, {{48, 26, 52, 44, 50, 64}, {49, 80, 46, 88, 42, 90}, {36, 91, 32, 91, 26, 90},
@@ -134,7 +134,7 @@ void saucer(cairo_t* cr, Box box) {
 
 void probe(cairo_t* cr, Box box) {
     Space s(box, 48, 75);
-    paint(cr, poly(s, {{6, 72}, {16, 48}, {32, 48}, {42, 72}}), soft(p::grey, s, 1.4));
+    paint(cr, polygon(s, {{6, 72}, {16, 48}, {32, 48}, {42, 72}}), soft(p::grey, s, 1.4));
     paint(cr, boxAt(s, 12, 22, 24, 30, 6), soft(p::snow, s, 1.6).lineColor(p::slate));
     paint(cr, circleAt(s, 24, 34, 6), flat(p::sky, s, 1.2));
     paint(cr, ellipseAt(s, 24, 14, 14, 6), soft(p::coral, s, 1.2));
