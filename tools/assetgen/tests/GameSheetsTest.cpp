@@ -111,7 +111,7 @@ TEST(GameSheets, SharedAndTrimmedRegionsTheGamesName) {
     }
 }
 
-TEST(GameSheets, CandyAndPipeFramesCarryTheirUntrimmedBoxAsTheirPartsSay) {
+TEST(GameSheets, CandyAndPipeFramesCarryTheirUntrimmedBoxWhereTheGamesWantIt) {
     // candy catch: frames 2-7 and 9-11 carry it; fruit pipe: all but 12, 17 and 18
     const SheetManifest& candy = *sheetOf(kGames + "CandyCatch/CandyCatch");
     const SheetManifest& pipe = *sheetOf(kGames + "FruitTube/FruitTube");
