@@ -311,6 +311,11 @@ bool openWithDesktop(const std::string& link, const std::string& program) {
     return true;
 }
 
+void waitForDesktopOpeners() {
+    for (const pid_t pid : runningOpeners()) waitpid(pid, nullptr, 0);
+    runningOpeners().clear();
+}
+
 void installDesktopOpeners(engine::System& system) {
     system.urlOpener = [](const std::string& link) { return openWithDesktop(link); };
     system.popupOpener = openPopup;

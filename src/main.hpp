@@ -37,5 +37,7 @@ std::optional<std::string> mailLink(const engine::Value& options);
 // Starts `program` with the link as its one argument (an argument vector, no shell) and does not
 // wait for it; false (and one line) when the link is refused or the program cannot be started.
 bool openWithDesktop(const std::string& link, const std::string& program = "xdg-open");
+// Waits until every program started by openWithDesktop has ended.
+void waitForDesktopOpeners();
 // Links and popups of `system` opened with the desktop's own handler.
 void installDesktopOpeners(engine::System& system);

@@ -11,6 +11,7 @@
 
 #include "engine/Image.hpp"
 #include "engine/Sheet.hpp"
+#include "engine/Snapshot.hpp"
 #include "engine/Texture.hpp"
 
 namespace engine {
@@ -56,8 +57,9 @@ auto findField(const Table& table, std::string_view name) -> decltype(&table[0])
     return nullptr;
 }
 
+// The leaves drawn as one picture, whose corners can move.
 bool hasCorners(const DisplayObject& obj) {
-    return dynamic_cast<const Image*>(&obj) != nullptr || dynamic_cast<const SheetImage*>(&obj) != nullptr;
+    return dynamic_cast<const Image*>(&obj) || dynamic_cast<const SheetImage*>(&obj) || dynamic_cast<const Snapshot*>(&obj);
 }
 
 double* decorationField(const DisplayObject& obj, std::string_view name) {

@@ -1,6 +1,6 @@
 // Clipping containers: both ways of placing children, a tweened size, turned and nested clips,
 // and where children are touched and found.
-#include "DrawingSupport.hpp"
+#include "drawing_probes.hpp"
 #include "engine/Container.hpp"
 #include "engine/Shapes.hpp"
 #include "engine/Tween.hpp"
@@ -12,7 +12,7 @@ namespace {
 
 const Rgba kRed{255, 0, 0}, kGreen{0, 255, 0}, kWhite{255, 255, 255}, kBlack{0, 0, 0};
 
-using ContainerTest = RenderFixture;
+using ContainerTest = ProbeFixture;
 
 // A 100 x 40 strip, red on its left half and green on its right, top-left at (x, y).
 std::shared_ptr<Group> twoColourStrip(Group* parent, double x, double y) {
@@ -24,10 +24,6 @@ std::shared_ptr<Group> twoColourStrip(Group* parent, double x, double y) {
 }
 
 TEST_F(ContainerTest, HalfWidthShowsTheLeftPartFromTheOriginAndTheMiddleWhenCentred) {
-    struct Probe {
-        int x;
-        Rgba colour;
-    };
     struct Case {
         ChildPlacement placement;
         const char* what;
@@ -35,8 +31,10 @@ TEST_F(ContainerTest, HalfWidthShowsTheLeftPartFromTheOriginAndTheMiddleWhenCent
     };
     // The container's box is (10, 20)-(60, 60) at half width; the strip covers it at full width.
     const Case cases[] = {
-        {ChildPlacement::FromOrigin, "from origin", {{12, kRed}, {35, kRed}, {58, kRed}, {62, kBlack}, {100, kBlack}}},
-        {ChildPlacement::Centered, "centred", {{12, kRed}, {33, kRed}, {37, kGreen}, {58, kGreen}, {62, kBlack}, {100, kBlack}}},
+        {ChildPlacement::FromOrigin, "from origin",
+         {{12, 40, kRed}, {35, 40, kRed}, {58, 40, kRed}, {62, 40, kBlack}, {100, 40, kBlack}}},
+        {ChildPlacement::Centered, "centred",
+         {{12, 40, kRed}, {33, 40, kRed}, {37, 40, kGreen}, {58, 40, kGreen}, {62, 40, kBlack}, {100, 40, kBlack}}},
     };
     for (const auto& c : cases) {
         runtime->stage().removeAllChildren();
@@ -52,9 +50,8 @@ TEST_F(ContainerTest, HalfWidthShowsTheLeftPartFromTheOriginAndTheMiddleWhenCent
         runtime->advance(100);
         EXPECT_DOUBLE_EQ(box->width(), 50) << c.what;
         render();
-        for (const auto& p : c.probes) EXPECT_TRUE(near(pixel(p.x, 40), p.colour, 8)) << c.what << " at x " << p.x;
-        EXPECT_TRUE(near(pixel(30, 18), kBlack, 8)) << c.what << ": nothing above the box";
-        EXPECT_TRUE(near(pixel(30, 62), kBlack, 8)) << c.what << ": nothing below the box";
+        expectProbes(c.what, c.probes);
+        expectProbes(std::string(c.what) + ", nothing above or below the box", {{30, 18, kBlack}, {30, 62, kBlack}});
     }
 }
 
@@ -69,9 +66,7 @@ TEST_F(ContainerTest, HeightFromTheBottomAnchorGrowsUpward) {
     fill->anchorY = 1;  // its bottom on the container's bottom
     bar->setHeight(50);
     render();
-    EXPECT_TRUE(near(pixel(20, 110), kWhite, 8));
-    EXPECT_TRUE(near(pixel(20, 72), kWhite, 8));
-    EXPECT_TRUE(near(pixel(20, 68), kBlack, 8));
+    expectProbes("the lower half", {{20, 110, kWhite}, {20, 72, kWhite}, {20, 68, kBlack}});
     EXPECT_DOUBLE_EQ(bar->contentBounds().yMin, 70);
 }
 
@@ -82,11 +77,8 @@ TEST_F(ContainerTest, TurnedContainerClipsToItsTurnedBox) {
     box->rotation = 45;
     newRect(box.get(), -100, -100, 200, 200);
     render();
-    EXPECT_TRUE(near(pixel(60, 80), kWhite, 8));
-    EXPECT_TRUE(near(pixel(95, 80), kWhite, 8)) << "a tip of the diamond, outside the unturned box";
-    EXPECT_TRUE(near(pixel(60, 115), kWhite, 8));
-    EXPECT_TRUE(near(pixel(88, 108), kBlack, 8)) << "a corner of the unturned box";
-    EXPECT_TRUE(near(pixel(33, 53), kBlack, 8));
+    expectProbes("the centre and tips of the diamond, outside the unturned box", {{60, 80, kWhite}, {95, 80, kWhite}, {60, 115, kWhite}});
+    expectProbes("corners of the unturned box", {{88, 108, kBlack}, {33, 53, kBlack}});
 }
 
 TEST_F(ContainerTest, NestedContainersShowWhereBothBoxesOverlap) {
@@ -98,10 +90,8 @@ TEST_F(ContainerTest, NestedContainersShowWhereBothBoxesOverlap) {
     inner->x = -30, inner->y = 20;  // x 10 .. 60, y 20 .. 120
     newRect(inner.get(), -50, -50, 200, 200);
     render();
-    EXPECT_TRUE(near(pixel(50, 70), kWhite, 8));
-    EXPECT_TRUE(near(pixel(30, 70), kBlack, 8)) << "inside the inner box only";
-    EXPECT_TRUE(near(pixel(80, 70), kBlack, 8)) << "inside the outer box only";
-    EXPECT_TRUE(near(pixel(50, 130), kBlack, 8));
+    expectProbes("both boxes", {{50, 70, kWhite}});
+    expectProbes("one box only", {{30, 70, kBlack}, {80, 70, kBlack}, {50, 130, kBlack}});
     EXPECT_EQ(renderer->context().clipDepth(), 0);
 }
 

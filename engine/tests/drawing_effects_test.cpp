@@ -1,10 +1,11 @@
 // Fill effects (radial gradient, linear wipe), repeated picture fills, and the properties by
 // which tweens drive them.
-#include "DrawingSupport.hpp"
+#include "drawing_probes.hpp"
 #include "engine/Effects.hpp"
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
 #include "engine/Shapes.hpp"
+#include "engine/Snapshot.hpp"
 #include "engine/Tween.hpp"
 
 using namespace engine;
@@ -14,7 +15,7 @@ namespace {
 
 const Rgba kRed{255, 0, 0}, kGreen{0, 255, 0}, kWhite{255, 255, 255}, kBlack{0, 0, 0};
 
-using EffectsTest = RenderFixture;
+using EffectsTest = ProbeFixture;
 
 std::shared_ptr<FillEffect> wipe(double dx, double dy, double smoothness, double progress) {
     auto e = std::make_shared<FillEffect>();
@@ -32,39 +33,35 @@ TEST_F(EffectsTest, RadialGradientRunsFromItsInnerColourAtTheCentreToItsOuterAtT
     g->innerRadius = 0, g->outerRadius = 0.5;
     setFillEffect(*r, g);
     render();
-    EXPECT_TRUE(near(pixel(60, 80), {191, 191, 191}, 4)) << "alpha 0.75 at the centre";
-    EXPECT_TRUE(near(pixel(35, 80), {96, 96, 96}, 6)) << "halfway out: half of it";
-    EXPECT_TRUE(near(pixel(85, 80), {96, 96, 96}, 6));
-    EXPECT_TRUE(near(pixel(60, 105), {96, 96, 96}, 6));
-    EXPECT_TRUE(near(pixel(11, 80), kBlack, 6)) << "alpha 0 at the edge";
-    EXPECT_TRUE(near(pixel(12, 32), kBlack, 4)) << "the corner, past the outer radius";
+    expectProbes("alpha 0.75 at the centre", {{60, 80, {191, 191, 191}}}, 4);
+    expectProbes("halfway out: half of it", {{35, 80, {96, 96, 96}}, {85, 80, {96, 96, 96}}, {60, 105, {96, 96, 96}}}, 6);
+    expectProbes("alpha 0 at the edge and past it in the corner", {{11, 80, kBlack}, {12, 32, kBlack}}, 6);
 
     g->aspectRatio = 2;  // twice as wide: halfway across is a quarter of the way out
     render();
-    EXPECT_TRUE(near(pixel(35, 80), {143, 143, 143}, 6));
+    expectProbes("stretched", {{35, 80, {143, 143, 143}}}, 6);
 }
 
 TEST_F(EffectsTest, LinearWipeShowsTheFillBelowItsProgressLine) {
     struct Case {
         const char* what;
         double dx, dy, smoothness, progress;
-        std::vector<std::pair<Vec2, Rgba>> probes;
+        std::vector<Probe> probes;
     };
     // The rectangle covers (10, 60)-(110, 100).
     const Case cases[] = {
-        {"across, half", 1, 0, 0, 0.5, {{{15, 80}, kWhite}, {{58, 80}, kWhite}, {{62, 80}, kBlack}, {{105, 80}, kBlack}}},
-        {"down, half", 0, 1, 0, 0.5, {{{60, 62}, kWhite}, {{60, 78}, kWhite}, {{60, 82}, kBlack}}},
-        {"none at 0", 1, 0, 0, 0, {{{12, 80}, kBlack}, {{60, 80}, kBlack}}},
-        {"all at 1", 1, 1, 1, 1, {{{12, 62}, kWhite}, {{108, 98}, kWhite}}},
-        {"soft edge", 1, 0, 1, 0.5, {{{35, 80}, {191, 191, 191}}, {{85, 80}, {64, 64, 64}}}},
+        {"across, half", 1, 0, 0, 0.5, {{15, 80, kWhite}, {58, 80, kWhite}, {62, 80, kBlack}, {105, 80, kBlack}}},
+        {"down, half", 0, 1, 0, 0.5, {{60, 62, kWhite}, {60, 78, kWhite}, {60, 82, kBlack}}},
+        {"none at 0", 1, 0, 0, 0, {{12, 80, kBlack}, {60, 80, kBlack}}},
+        {"all at 1", 1, 1, 1, 1, {{12, 62, kWhite}, {108, 98, kWhite}}},
+        {"soft edge", 1, 0, 1, 0.5, {{35, 80, {191, 191, 191}}, {85, 80, {64, 64, 64}}}},
     };
     for (const auto& c : cases) {
         runtime->stage().removeAllChildren();
         auto r = newRect(nullptr, 10, 60, 100, 40);
         setFillEffect(*r, wipe(c.dx, c.dy, c.smoothness, c.progress));
         render();
-        for (const auto& [at, colour] : c.probes)
-            EXPECT_TRUE(near(pixel(static_cast<int>(at.x), static_cast<int>(at.y)), colour, 6)) << c.what << " at " << at.x;
+        expectProbes(c.what, c.probes, 6);
     }
 }
 
@@ -80,8 +77,7 @@ TEST_F(EffectsTest, EffectParametersAreTweenedAsProperties) {
     ASSERT_TRUE(r->getProperty("effect.progress", p));
     EXPECT_NEAR(p, 0.5, 0.02);
     render();
-    EXPECT_TRUE(near(pixel(55, 80), kWhite, 6));
-    EXPECT_TRUE(near(pixel(66, 80), kBlack, 6));
+    expectProbes("halfway", {{55, 80, kWhite}, {66, 80, kBlack}}, 6);
     setFillEffect(*r, nullptr);
     EXPECT_EQ(fillEffect(*r), nullptr);
     EXPECT_FALSE(r->getProperty("effect.progress", p));
@@ -93,15 +89,13 @@ TEST_F(EffectsTest, RepeatedFillTilesAPictureAlongARectangleAndShiftsByTiles) {
     auto strip = newRect(nullptr, 10, 10, 100, 20);
     setRepeatedFill(*strip, "tile.png", 20, 20);
     render();
-    for (int x : {15, 35, 55, 95}) EXPECT_TRUE(near(pixel(x, 20), kRed, 8)) << x;
-    for (int x : {25, 45, 65, 105}) EXPECT_TRUE(near(pixel(x, 20), kGreen, 8)) << x;
+    expectProbes("tiles", {{15, 20, kRed}, {25, 20, kGreen}, {35, 20, kRed}, {45, 20, kGreen}, {55, 20, kRed}, {95, 20, kRed}, {105, 20, kGreen}});
     EXPECT_TRUE(strip->setProperty("fill.x", 0.5));  // half a tile to the right
     render();
-    for (int x : {15, 35, 95}) EXPECT_TRUE(near(pixel(x, 20), kGreen, 8)) << x;
-    for (int x : {25, 45, 105}) EXPECT_TRUE(near(pixel(x, 20), kRed, 8)) << x;
+    expectProbes("shifted", {{15, 20, kGreen}, {25, 20, kRed}, {35, 20, kGreen}, {45, 20, kRed}, {95, 20, kGreen}, {105, 20, kRed}});
     strip->setFillColor(Color{1, 1, 1, 0.5});  // the fill colour tints the tiles
     render();
-    EXPECT_TRUE(near(pixel(25, 20), {128, 0, 0}, 6));
+    expectProbes("tinted", {{25, 20, {128, 0, 0}}}, 6);
 }
 
 TEST_F(EffectsTest, DecorationsStayOffWithBadInput) {
@@ -116,13 +110,14 @@ TEST_F(EffectsTest, DecorationsStayOffWithBadInput) {
     double v = 0;
     EXPECT_FALSE(r->getProperty("fill.x", v));
     render();
-    EXPECT_TRUE(near(pixel(50, 20), kWhite, 4)) << "drawn plain";
+    expectProbes("drawn plain", {{50, 20, kWhite}}, 4);
 }
 
 TEST_F(EffectsTest, DecorationPropertiesByName) {
     writeSolidPng(resources.file("p.png"), 4, 4, kRed);
     auto img = newImageRect(nullptr, "p.png", 20, 20);
     auto rect = newRect(nullptr, 0, 0, 10, 10);
+    auto snap = newSnapshot(nullptr, 10, 10);
     setFillEffect(*img, std::make_shared<FillEffect>());
     struct Case {
         std::shared_ptr<DisplayObject> obj;
@@ -134,7 +129,7 @@ TEST_F(EffectsTest, DecorationPropertiesByName) {
         {img, "effect.aspectRatio", true}, {img, "effect.smoothness", true}, {img, "effect.bogus", false},
         {img, "path.x1", true},           {img, "path.y4", true},          {img, "path.x5", false},
         {rect, "path.x1", false},         {rect, "effect.progress", false}, {rect, "maskX", false},
-        {rect, "fill.y", false},          {img, "x", true},
+        {rect, "fill.y", false},          {img, "x", true},               {snap, "path.x2", true},
     };
     for (const auto& c : cases) {
         double v = -1;

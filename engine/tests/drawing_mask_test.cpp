@@ -1,5 +1,5 @@
 // Picture masks: fixed in the object's own space, moved, scaled and turned; on groups too.
-#include "DrawingSupport.hpp"
+#include "drawing_probes.hpp"
 #include "engine/Effects.hpp"
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
@@ -13,20 +13,13 @@ namespace {
 
 const Rgba kRed{255, 0, 0}, kBlack{0, 0, 0};
 
-class MaskTest : public RenderFixture {
+class MaskTest : public ProbeFixture {
 protected:
     void SetUp() override {
         RenderFixture::SetUp();
         // 20 x 20: white on the left half, black on the right.
         writePng(resources.file("half.png"), 20, 20, [](int x, int) { return x < 10 ? Rgba{255, 255, 255} : Rgba{0, 0, 0}; });
         writeSolidPng(resources.file("red.png"), 8, 8, kRed);
-    }
-    struct Probe {
-        int x, y;
-        Rgba colour;
-    };
-    void expectProbes(const char* what, std::initializer_list<Probe> probes) {
-        for (const auto& p : probes) EXPECT_TRUE(near(pixel(p.x, p.y), p.colour, 8)) << what << " at " << p.x << ", " << p.y;
     }
 };
 
@@ -58,7 +51,7 @@ TEST_F(MaskTest, MaskCutsAPictureWhereItIsWhiteAndHidesOutsideItself) {
         EXPECT_TRUE(img->setProperty("maskRotation", c.rotation));
         EXPECT_TRUE(img->setProperty("maskX", c.maskX));
         render();
-        for (const auto& p : c.probes) EXPECT_TRUE(near(pixel(p.x, p.y), p.colour, 8)) << c.what << " at " << p.x << ", " << p.y;
+        expectProbes(c.what, c.probes);
     }
 }
 

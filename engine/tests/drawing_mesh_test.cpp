@@ -1,5 +1,5 @@
 // Meshes with moving vertices, pictures with moved corners, and concave polygons with a stroke.
-#include "DrawingSupport.hpp"
+#include "drawing_probes.hpp"
 #include "engine/Effects.hpp"
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
@@ -15,7 +15,7 @@ namespace {
 
 const Rgba kRed{255, 0, 0}, kBlue{0, 0, 255}, kBlack{0, 0, 0};
 
-class MeshTest : public RenderFixture {
+class MeshTest : public ProbeFixture {
 protected:
     void SetUp() override {
         RenderFixture::SetUp();
@@ -27,13 +27,12 @@ TEST_F(MeshTest, MovedVertexStretchesThePictureOverItsTriangles) {
     auto mesh = newMesh(nullptr, "red.png", 40, 40);
     mesh->x = 20, mesh->y = 20;  // vertices 1 (0, 0), 2 (40, 0), 3 (0, 40), 4 (40, 40)
     render();
-    EXPECT_TRUE(near(pixel(40, 40), kRed, 8));
-    EXPECT_TRUE(near(pixel(70, 55), kBlack, 8));
+    expectProbes("at rest", {{40, 40, kRed}, {70, 55, kBlack}});
     EXPECT_TRUE(mesh->setProperty("vertex4.x", 80));
     EXPECT_DOUBLE_EQ(mesh->width(), 80);
     render();
-    EXPECT_TRUE(near(pixel(70, 55), kRed, 8)) << "inside the stretched lower triangle";
-    EXPECT_TRUE(near(pixel(70, 25), kBlack, 8)) << "the upper edge stays from vertex 2 to vertex 4";
+    expectProbes("inside the stretched lower triangle", {{70, 55, kRed}});
+    expectProbes("the upper edge stays from vertex 2 to vertex 4", {{70, 25, kBlack}});
 
     TweenOptions back;
     back.time = 100;
@@ -42,7 +41,7 @@ TEST_F(MeshTest, MovedVertexStretchesThePictureOverItsTriangles) {
     runtime->advance(100);
     EXPECT_DOUBLE_EQ(mesh->vertex(4).x, 40);
     render();
-    EXPECT_TRUE(near(pixel(70, 55), kBlack, 8));
+    expectProbes("back", {{70, 55, kBlack}});
     double v = 0;
     EXPECT_FALSE(mesh->getProperty("vertex5.x", v));
     EXPECT_FALSE(mesh->getProperty("vertex4.z", v));
@@ -60,8 +59,7 @@ TEST_F(MeshTest, MeshFromVerticesAndBadIndices) {
     mesh->setVertex(9, 1, 1);
     EXPECT_EQ(log.lines.size(), 3u);
     render();
-    EXPECT_TRUE(near(pixel(15, 15), kRed, 8));
-    EXPECT_TRUE(near(pixel(45, 45), kBlack, 8));
+    expectProbes("the one good triangle", {{15, 15, kRed}, {45, 45, kBlack}});
 }
 
 TEST_F(MeshTest, MovedCornersBendAPictureAndATrimmedFrame) {
@@ -76,9 +74,8 @@ TEST_F(MeshTest, MovedCornersBendAPictureAndATrimmedFrame) {
     runtime->tweens().to(img, pull);
     runtime->advance(50);
     render();
-    EXPECT_TRUE(near(pixel(75, 58), kRed, 8)) << "near the bottom, the right edge leans out";
-    EXPECT_TRUE(near(pixel(75, 25), kBlack, 8)) << "near the top it barely moves";
-    EXPECT_TRUE(near(pixel(30, 30), kRed, 8));
+    expectProbes("near the bottom, the right edge leans out", {{75, 58, kRed}, {30, 30, kRed}});
+    expectProbes("near the top it barely moves", {{75, 25, kBlack}});
 
     // A sheet frame bends its untrimmed box; the packed region follows inside it.
     SheetOptions opts;
@@ -91,8 +88,7 @@ TEST_F(MeshTest, MovedCornersBendAPictureAndATrimmedFrame) {
     frame->setProperty("path.y1", -8);
     frame->setProperty("path.y4", -8);  // the top edge 8 higher
     render();
-    EXPECT_TRUE(near(pixel(28, 95), kRed, 8));
-    EXPECT_TRUE(near(pixel(22, 95), kBlack, 8));
+    expectProbes("the region rises with the top edge", {{28, 95, kRed}, {22, 95, kBlack}});
 }
 
 TEST_F(MeshTest, ConcavePolygonFillsItsOutlineAndStrokesItsEdges) {
@@ -103,11 +99,9 @@ TEST_F(MeshTest, ConcavePolygonFillsItsOutlineAndStrokesItsEdges) {
     arrow->strokeWidth = 4;
     arrow->strokeColor = Color{0, 0, 1, 1};
     render();
-    EXPECT_TRUE(near(pixel(70, 80), kRed, 8)) << "the point";
-    EXPECT_TRUE(near(pixel(40, 58), kRed, 8)) << "a barb";
-    EXPECT_TRUE(near(pixel(30, 80), kBlack, 8)) << "the notch";
-    EXPECT_TRUE(near(pixel(49, 80), kBlue, 8)) << "the stroke at the notch's inner corner";
-    EXPECT_TRUE(near(pixel(60, 60), kBlue, 8)) << "the stroke along the upper edge";
+    expectProbes("the point and a barb", {{70, 80, kRed}, {40, 58, kRed}});
+    expectProbes("the notch", {{30, 80, kBlack}});
+    expectProbes("the stroke at the notch's inner corner and along the upper edge", {{49, 80, kBlue}, {60, 60, kBlue}});
 }
 
 }  // namespace

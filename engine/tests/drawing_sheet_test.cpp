@@ -2,7 +2,7 @@
 // picture with the base descriptor, and bad input.
 #include <fstream>
 
-#include "DrawingSupport.hpp"
+#include "drawing_probes.hpp"
 #include "engine/Log.hpp"
 #include "engine/Sheet.hpp"
 #include "engine/Texture.hpp"
@@ -45,7 +45,7 @@ void writeSheet(const TempFolder& folder, bool withTwin) {
     std::ofstream(folder.file("sheets/s.json")) << kDescriptor;
 }
 
-class SheetTest : public RenderFixture {
+class SheetTest : public ProbeFixture {
 protected:
     std::shared_ptr<ImageSheet> loadSheet() {
         const auto json = loadDescriptorJson("sheets/s.json");
@@ -84,15 +84,8 @@ TEST_F(SheetTest, TrimmedFrameDrawsItsRegionAtItsOffsetInsideTheUntrimmedBox) {
     centred->anchorX = centred->anchorY = 0.5;  // anchors refer to the untrimmed box
     centred->x = 66, centred->y = 15;           // box (60, 10)-(72, 20)
     render();
-    struct Probe {
-        int x, y;
-        Rgba colour;
-    };
-    const Probe probes[] = {
-        {14, 13, kBlue}, {20, 17, kBlue}, {11, 11, kBlack}, {12, 15, kBlack}, {17, 19, kBlack}, {21, 11, kBlack},
-        {64, 13, kBlue}, {70, 17, kBlue}, {61, 15, kBlack}, {66, 11, kBlack},
-    };
-    for (const auto& p : probes) EXPECT_TRUE(near(pixel(p.x, p.y), p.colour, 8)) << "at " << p.x << ", " << p.y;
+    expectProbes("top-left anchor", {{14, 13, kBlue}, {20, 17, kBlue}, {11, 11, kBlack}, {12, 15, kBlack}, {17, 19, kBlack}, {21, 11, kBlack}});
+    expectProbes("centre anchor", {{64, 13, kBlue}, {70, 17, kBlue}, {61, 15, kBlack}, {66, 11, kBlack}});
 }
 
 TEST_F(SheetTest, FramesSharingARegionShowTheSamePicture) {
@@ -125,13 +118,8 @@ TEST_F(SheetTest, SharpScreenDrawsTheHdPictureWithTheBaseDescriptorAtBaseSizes) 
     EXPECT_DOUBLE_EQ(a->width(), 10);
     render();
     // Units double into pixels: c's region (13, 12)-(21, 18) is pixels (26, 24)-(42, 36).
-    EXPECT_TRUE(near(pixel(28, 26), kDarkBlue, 8));
-    EXPECT_TRUE(near(pixel(40, 34), kDarkBlue, 8));
-    EXPECT_TRUE(near(pixel(24, 30), kBlack, 8));
-    EXPECT_TRUE(near(pixel(34, 38), kBlack, 8));
-    EXPECT_TRUE(near(pixel(82, 22), kDarkRed, 8));
-    EXPECT_TRUE(near(pixel(98, 38), kDarkRed, 8));
-    EXPECT_TRUE(near(pixel(101, 30), kBlack, 8));
+    expectProbes("trimmed", {{28, 26, kDarkBlue}, {40, 34, kDarkBlue}, {24, 30, kBlack}, {34, 38, kBlack}});
+    expectProbes("untrimmed", {{82, 22, kDarkRed}, {98, 38, kDarkRed}, {101, 30, kBlack}});
 }
 
 TEST_F(SheetTest, StretchedFrameScalesItsOffsetWithIt) {
@@ -141,10 +129,7 @@ TEST_F(SheetTest, StretchedFrameScalesItsOffsetWithIt) {
     c->x = 10, c->y = 10;
     c->setWidth(24);  // twice as wide: the region (16, 12)-(32, 18)
     render();
-    EXPECT_TRUE(near(pixel(17, 15), kBlue, 8));
-    EXPECT_TRUE(near(pixel(30, 15), kBlue, 8));
-    EXPECT_TRUE(near(pixel(14, 15), kBlack, 8));
-    EXPECT_TRUE(near(pixel(33, 15), kBlack, 8));
+    expectProbes("stretched", {{17, 15, kBlue}, {30, 15, kBlue}, {14, 15, kBlack}, {33, 15, kBlack}});
 }
 
 TEST_F(SheetTest, FrameOutOfRangeLogsOnceAndDrawsAPlaceholder) {

@@ -1,6 +1,6 @@
 // Snapshots: the canvas drawn into a texture, its children's blends against the canvas, the
 // snapshot's own blend, alpha and tint, redrawing on invalidate, and discarding the canvas.
-#include "DrawingSupport.hpp"
+#include "drawing_probes.hpp"
 #include "engine/Shapes.hpp"
 #include "engine/Snapshot.hpp"
 #include "engine/Texture.hpp"
@@ -12,7 +12,7 @@ namespace {
 
 const Rgba kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
 
-class SnapshotTest : public RenderFixture {
+class SnapshotTest : public ProbeFixture {
 protected:
     // A 40 x 40 snapshot over (20, 20)-(60, 60) on a blue ground: a white disk of radius 15 at
     // its centre, painted red by a square drawn source-in over the whole canvas.
@@ -35,11 +35,8 @@ protected:
 TEST_F(SnapshotTest, SourceInPaintsOnlyWhereTheCanvasIsCovered) {
     redDisk();
     render();
-    EXPECT_TRUE(near(pixel(40, 40), kRed, 8));
-    EXPECT_TRUE(near(pixel(40, 28), kRed, 8));
-    EXPECT_TRUE(near(pixel(22, 22), kBlue, 8)) << "the canvas had nothing there";
-    EXPECT_TRUE(near(pixel(40, 58), kBlue, 8));
-    EXPECT_TRUE(near(pixel(10, 40), kBlue, 8)) << "outside the snapshot";
+    expectProbes("on the disk", {{40, 40, kRed}, {40, 28, kRed}});
+    expectProbes("where the canvas had nothing, and outside it", {{22, 22, kBlue}, {40, 58, kBlue}, {10, 40, kBlue}});
 }
 
 TEST_F(SnapshotTest, DrawnWithItsOwnBlendAlphaAndTint) {
@@ -48,14 +45,14 @@ TEST_F(SnapshotTest, DrawnWithItsOwnBlendAlphaAndTint) {
     snap->blendMode = BlendMode::Add;
     snap->setAlpha(0.5);
     render();
-    EXPECT_TRUE(near(pixel(40, 40), {228, 100, 100}, 4));
-    EXPECT_TRUE(near(pixel(22, 22), {100, 100, 100}, 4)) << "transparent canvas adds nothing";
+    expectProbes("added at half", {{40, 40, {228, 100, 100}}}, 4);
+    expectProbes("transparent canvas adds nothing", {{22, 22, {100, 100, 100}}}, 4);
 
     snap->blendMode = BlendMode::Normal;
     snap->setAlpha(1);
     snap->setFillColor(Color{0.5f, 1, 1, 1});
     render();
-    EXPECT_TRUE(near(pixel(40, 40), {128, 0, 0}, 4)) << "tint multiplies the canvas picture";
+    expectProbes("tint multiplies the canvas picture", {{40, 40, {128, 0, 0}}}, 4);
 }
 
 TEST_F(SnapshotTest, CanvasIsDrawnAgainOnlyWhenInvalidated) {
@@ -63,10 +60,10 @@ TEST_F(SnapshotTest, CanvasIsDrawnAgainOnlyWhenInvalidated) {
     render();
     paint->setFillColor(Color{0, 1, 0, 1});
     render();
-    EXPECT_TRUE(near(pixel(40, 40), kRed, 8)) << "the last picture is kept";
+    expectProbes("the last picture is kept", {{40, 40, kRed}});
     snap->invalidate();
     render();
-    EXPECT_TRUE(near(pixel(40, 40), kGreen, 8));
+    expectProbes("drawn again", {{40, 40, kGreen}});
 }
 
 TEST_F(SnapshotTest, DiscardedCanvasLivesOnInTheTexture) {
@@ -78,10 +75,10 @@ TEST_F(SnapshotTest, DiscardedCanvasLivesOnInTheTexture) {
     EXPECT_EQ(snap->canvas().numChildren(), 0);
     EXPECT_TRUE(painted.expired());
     render();
-    EXPECT_TRUE(near(pixel(40, 40), kRed, 8));
+    expectProbes("kept", {{40, 40, kRed}});
     snap->invalidate();  // an empty canvas now
     render();
-    EXPECT_TRUE(near(pixel(40, 40), kBlue, 8));
+    expectProbes("empty", {{40, 40, kBlue}});
 }
 
 TEST_F(SnapshotTest, TextureHasTheScreensPixelDensity) {
@@ -92,8 +89,7 @@ TEST_F(SnapshotTest, TextureHasTheScreensPixelDensity) {
     ASSERT_NE(snap->texture(), nullptr);
     EXPECT_EQ(snap->texture()->pixelWidth(), 80);
     EXPECT_EQ(snap->texture()->pixelHeight(), 80);
-    EXPECT_TRUE(near(pixel(80, 80), kRed, 8));
-    EXPECT_TRUE(near(pixel(80, 114), kBlue, 8));
+    expectProbes("doubled", {{80, 80, kRed}, {80, 114, kBlue}});
     snap->setWidth(30);
     render();
     EXPECT_EQ(snap->texture()->pixelWidth(), 60);
@@ -107,7 +103,7 @@ TEST_F(SnapshotTest, RemovedSnapshotRemovesItsCanvas) {
     EXPECT_TRUE(disk->isRemoved());
     EXPECT_EQ(snap->texture(), nullptr);
     render();
-    EXPECT_TRUE(near(pixel(40, 40), kBlue, 8));
+    expectProbes("gone", {{40, 40, kBlue}});
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ protected:
         // Frames 10 units apart, each of another untrimmed width: 10, 12, 14, 16.
         for (int i = 0; i < 4; ++i) {
             SheetFrame f;
-            f.name = "f" + std::to_string(i + 1);
+            f.name = std::to_string(i + 1);
             f.x = 10 * i, f.width = 10, f.height = 10;
             f.trimmed = true, f.sourceWidth = 10 + 2 * i, f.sourceHeight = 10;
             opts.frames.push_back(f);
@@ -184,11 +184,11 @@ TEST_F(SpriteTest, ListenerRemovedInsideItsHandlerIsNotCalledAgain) {
 
 TEST_F(SpriteTest, SpriteRemovedInsideItsOwnHandlerStopsAndIsFreed) {
     std::weak_ptr<Sprite> watch;
+    int calls = 0;
     {
         auto group = newGroup(nullptr);
         auto s = newSprite(group.get(), sheet, {seq("a", {1, 2, 3}, 300, 0)});
         watch = s;
-        int calls = 0;
         s->addEventListener("sprite", [&calls, raw = s.get()](Event& e) {
             ++calls;
             if (e["phase"] == "next") raw->removeSelf();  // the tree held the last handle
@@ -199,6 +199,7 @@ TEST_F(SpriteTest, SpriteRemovedInsideItsOwnHandlerStopsAndIsFreed) {
     ASSERT_FALSE(watch.expired());
     runtime->advance(500);
     EXPECT_TRUE(watch.expired()) << "freed once its own handler removed it";
+    EXPECT_EQ(calls, 2) << "began, then the change that removed it";
 }
 
 TEST_F(SpriteTest, RemovedSpriteNoLongerAdvancesAndASpriteMayOutliveItsRuntime) {

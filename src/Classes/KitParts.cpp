@@ -57,6 +57,17 @@ void pulse(const std::shared_ptr<engine::DisplayObject>& obj, double peak, doubl
     });
 }
 
+Graphics::Text::Style hudTextStyle(const std::string& hex, double ax, double ay, bool shadow) {
+    Graphics::Text::Style style;
+    style.color = hex;
+    style.ax = ax;
+    style.ay = ay;
+    style.shadow = shadow;
+    style.font = "Roboto-Bold.ttf";
+    style.align = engine::TextAlign::Center;
+    return style;
+}
+
 void fadeOut(const std::shared_ptr<engine::DisplayObject>& obj, double ms) {
     engine::TweenOptions o;
     o.time = ms;
@@ -76,15 +87,22 @@ void tweenOne(const std::shared_ptr<engine::DisplayObject>& obj, const char* nam
 
 }  // namespace
 
-void slideBar(const std::shared_ptr<engine::DisplayObject>& clip, const char* sizeName, double size,
-              const std::shared_ptr<engine::DisplayObject>& marker, const char* positionName, double position) {
-    constexpr double kSlideMs = 100;
-    tweenOne(clip, sizeName, size, kSlideMs);
-    if (marker) tweenOne(marker, positionName, position, kSlideMs);
+void BarMarker::replace(std::shared_ptr<engine::DisplayObject> marker) {
+    if (marker_) marker_->removeSelf();
+    marker_ = std::move(marker);
+    pulsed_ = false;
 }
 
-void pulseMarker(const std::shared_ptr<engine::DisplayObject>& marker) {
-    if (marker) pulse(marker, 2, 400, 200, engine::easing::outExpo);
+void BarMarker::slide(double f, const std::shared_ptr<engine::DisplayObject>& clip, const char* sizeName, double size,
+                      const char* positionName, double position) {
+    constexpr double kSlideMs = 100;
+    tweenOne(clip, sizeName, size, kSlideMs);
+    if (!marker_) return;
+    tweenOne(marker_, positionName, position, kSlideMs);
+    if (f == 1 && !pulsed_) {
+        pulse(marker_, 2, 400, 200, engine::easing::outExpo);
+        pulsed_ = true;
+    }
 }
 
 }  // namespace Classes::KitParts

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Assets/SheetDescriptor.hpp"
+#include "Classes/Graphics/Text.hpp"
 #include "engine/Display.hpp"
 #include "engine/Easing.hpp"
 
@@ -35,15 +36,28 @@ void scaleTo(const std::shared_ptr<engine::DisplayObject>& obj, double scale, do
 void pulse(const std::shared_ptr<engine::DisplayObject>& obj, double peak, double ms, double delayMs = 0,
            engine::Easing easing = nullptr);
 
+// The HUD's text style: Roboto bold, centred, in `hex`, anchored at (ax, ay) of the text.
+Graphics::Text::Style hudTextStyle(const std::string& hex, double ax, double ay, bool shadow);
+
 // Fades `obj` to alpha 0 over `ms`.
 void fadeOut(const std::shared_ptr<engine::DisplayObject>& obj, double ms);
 
-// A progress bar's step: what the clip and the marker were doing is cancelled, the clip's
-// `sizeName` goes to `size` and the marker's `positionName` to `position`, both in 100 ms.
-// The marker may be absent.
-void slideBar(const std::shared_ptr<engine::DisplayObject>& clip, const char* sizeName, double size,
-              const std::shared_ptr<engine::DisplayObject>& marker, const char* positionName, double position);
-// The marker's pulse at a full bar: to scale 2 in 400 ms after 200 ms, and back in 400 ms.
-void pulseMarker(const std::shared_ptr<engine::DisplayObject>& marker);
+// The marker of a progress bar, which pulses the first time the bar is full.
+class BarMarker {
+public:
+    // Removes the marker there was and takes `marker`; the next full bar pulses again.
+    void replace(std::shared_ptr<engine::DisplayObject> marker);
+    // A step of the bar to fraction f: what the clip and the marker were doing is cancelled, the
+    // clip's `sizeName` goes to `size` and the marker's `positionName` to `position`, both in
+    // 100 ms. At f exactly 1 the marker grows to scale 2 in 400 ms after 200 ms and comes back
+    // in 400 ms, once until the next replace.
+    void slide(double f, const std::shared_ptr<engine::DisplayObject>& clip, const char* sizeName, double size,
+               const char* positionName, double position);
+    const std::shared_ptr<engine::DisplayObject>& get() const { return marker_; }
+
+private:
+    std::shared_ptr<engine::DisplayObject> marker_;
+    bool pulsed_ = false;
+};
 
 }  // namespace Classes::KitParts

@@ -60,7 +60,12 @@ TEST_P(Pictures, BannerInTheSlotAndInterstitialOverEverything) {
     const std::string landing = (folder / ("landing-" + size + ".png")).string();
     driver.advance(100);
     ASSERT_TRUE(driver.screenshot(landing));
-    expectNear(pixelAt(landing, area, 2, 2), {120, 200, 240}, "the scene covers the slot at start");
+    // The landing draws whatever this folder holds for its pictures; the slot's grey is not it.
+    const auto atStart = pixelAt(landing, area, 2, 2);
+    ASSERT_TRUE(atStart);
+    EXPECT_FALSE(atStart->r == 200 && atStart->g == 200 && atStart->b == 200) << "the scene covers the slot at start";
+    const auto sceneBelowStrip = pixelAt(landing, area, area.width / 2, strip + 10);
+    ASSERT_TRUE(sceneBelowStrip);
 
     ctx().ads->showAds();
     driver.advance(100);
@@ -68,7 +73,7 @@ TEST_P(Pictures, BannerInTheSlotAndInterstitialOverEverything) {
     ASSERT_TRUE(driver.screenshot(banner));
     expectNear(pixelAt(banner, area, area.width / 2, 2), {200, 200, 200}, "slot above the scene");
     expectNear(pixelAt(banner, area, 30, strip / 2), {255, 213, 79}, "banner inside the strip");
-    expectNear(pixelAt(banner, area, area.width / 2, strip + 10), {120, 200, 240}, "scene below the strip");
+    expectNear(pixelAt(banner, area, area.width / 2, strip + 10), *sceneBelowStrip, "scene below the strip");
 
     ctx().ads->loadInterstitial();
     driver.advance(3100);

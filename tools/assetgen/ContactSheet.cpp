@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "PictureFile.hpp"
 #include "Render.hpp"
 #include "art/Text.hpp"
 
@@ -21,11 +22,7 @@ struct Cell {
     std::function<void(cairo_t*, double x, double y)> draw;
 };
 
-Surface loadPng(const fs::path& file) {
-    Surface s(cairo_image_surface_create_from_png(file.c_str()));
-    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot read " + file.string());
-    return s;
-}
+Surface loadPng(const fs::path& file) { return readPicture(file); }
 
 void checkerboard(cairo_t* cr, double x, double y, double w, double h) {
     cairo_save(cr);

@@ -15,6 +15,7 @@
 
 #include "Descriptor.hpp"
 #include "Packer.hpp"
+#include "PictureFile.hpp"
 #include "Recipes.hpp"
 #include "Render.hpp"
 #include "audio/SoundFile.hpp"
@@ -191,9 +192,9 @@ Job pictureJob(const PictureSpec& picture, SourceHashes& sources) {
         bool plain = false;
         for (int scale : {1, 2}) {
             Surface s = renderPicture(picture, scale, scale == 1 ? &plain : nullptr);
-            fs::path png = root / (scale == 1 ? picture.path : picture.twinPath());
-            ensureParent(png);
-            writePng(s.get(), png);
+            fs::path file = root / (scale == 1 ? picture.path : picture.twinPath());
+            ensureParent(file);
+            writePicture(s.get(), file);
         }
         return plain ? std::vector<std::string>{picture.key} : std::vector<std::string>{};
     };

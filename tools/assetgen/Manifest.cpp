@@ -314,7 +314,7 @@ void parseList(const std::string& text, const std::string& file, AssetSet& into)
             PictureSpec p;
             p.path = r.word(1);
             checkRelativePath(r, p.path);
-            if (!endsWith(p.path, ".png")) r.fail("a picture is a .png file");
+            if (!endsWith(p.path, ".png") && !endsWith(p.path, ".jpg")) r.fail("a picture is a .png or .jpg file");
             p.size = r.size(r.word(2));
             p.key = r.count() == 5 ? r.word(4) : stem(p.path);
             p.recipes = recipes;

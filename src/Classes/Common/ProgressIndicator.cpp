@@ -12,24 +12,21 @@ std::shared_ptr<engine::DisplayObject> picture(const char* frame, engine::Group*
 
 }  // namespace
 
+engine::Circle* Bar::marker() const { return static_cast<engine::Circle*>(marker_.get().get()); }
+
 void Bar::setIcon(const std::string&) {
-    if (marker_) marker_->removeSelf();
-    pulsed_ = false;
-    marker_ = engine::newCircle(this, 0, 0, 7);
-    marker_->strokeWidth = 2;
-    marker_->strokeColor = KitParts::colorOf("3399ff");
-    KitParts::setAnchor(*marker_, 0.5, 0.5);
-    marker_->x = clip_->width() - marker_->width() * 0.5;
-    marker_->y = marker_->height() * 0.25 + 1;
+    auto circle = engine::newCircle(this, 0, 0, 7);
+    circle->strokeWidth = 2;
+    circle->strokeColor = KitParts::colorOf("3399ff");
+    KitParts::setAnchor(*circle, 0.5, 0.5);
+    circle->x = clip_->width() - circle->width() * 0.5;
+    circle->y = circle->height() * 0.25 + 1;
+    marker_.replace(std::move(circle));
 }
 
 void Bar::setPC(double f) {
     const double w = base_->width() * f;
-    KitParts::slideBar(clip_, "width", w, marker_, "x", w);
-    if (f == 1 && !pulsed_ && marker_) {
-        KitParts::pulseMarker(marker_);
-        pulsed_ = true;
-    }
+    marker_.slide(f, clip_, "width", w, "x", w);
 }
 
 void Bar::hide() { KitParts::fadeOut(self(), 600); }

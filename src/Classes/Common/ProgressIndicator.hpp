@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Classes/KitParts.hpp"
 #include "engine/Container.hpp"
 #include "engine/Display.hpp"
 #include "engine/Shapes.hpp"
@@ -25,14 +26,13 @@ public:
     engine::Container* clip() const { return clip_.get(); }
     engine::DisplayObject* fill() const { return fill_.get(); }
     engine::DisplayObject* target() const { return target_.get(); }
-    engine::Circle* marker() const { return marker_.get(); }
+    engine::Circle* marker() const;
 
 private:
     friend std::shared_ptr<Bar> construct();
     std::shared_ptr<engine::DisplayObject> base_, fill_, target_;
     std::shared_ptr<engine::Container> clip_;
-    std::shared_ptr<engine::Circle> marker_;
-    bool pulsed_ = false;
+    KitParts::BarMarker marker_;
 };
 
 // Base, the fill clipped to 100 units, the target mark at the base's right end; no marker yet.

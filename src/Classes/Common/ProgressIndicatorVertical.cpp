@@ -13,21 +13,16 @@ std::shared_ptr<engine::DisplayObject> picture(const std::string& frame, engine:
 }  // namespace
 
 void VerticalBar::setIcon(const std::string& frame) {
-    if (marker_) marker_->removeSelf();
-    pulsed_ = false;
-    marker_ = picture(frame, this);
-    KitParts::setAnchor(*marker_, 0.5, 0.5);
-    marker_->x = marker_->width() * 0.5;
-    marker_->y = 0;
+    auto marker = picture(frame, this);
+    KitParts::setAnchor(*marker, 0.5, 0.5);
+    marker->x = marker->width() * 0.5;
+    marker->y = 0;
+    marker_.replace(std::move(marker));
 }
 
 void VerticalBar::setPC(double f) {
     const double h = frame_->height() * f;
-    KitParts::slideBar(clip_, "height", h, marker_, "y", frame_->height() - h);
-    if (f == 1 && !pulsed_ && marker_) {
-        KitParts::pulseMarker(marker_);
-        pulsed_ = true;
-    }
+    marker_.slide(f, clip_, "height", h, "y", frame_->height() - h);
 }
 
 void VerticalBar::hide() { KitParts::fadeOut(self(), 600); }

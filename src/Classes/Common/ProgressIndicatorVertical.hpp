@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Classes/KitParts.hpp"
 #include "engine/Container.hpp"
 #include "engine/Display.hpp"
 
@@ -23,13 +24,13 @@ public:
     engine::Container* clip() const { return clip_.get(); }
     engine::DisplayObject* fill() const { return fill_.get(); }
     engine::DisplayObject* cap() const { return cap_.get(); }
-    engine::DisplayObject* marker() const { return marker_.get(); }
+    engine::DisplayObject* marker() const { return marker_.get().get(); }
 
 private:
     friend std::shared_ptr<VerticalBar> construct();
-    std::shared_ptr<engine::DisplayObject> frame_, fill_, cap_, marker_;
+    std::shared_ptr<engine::DisplayObject> frame_, fill_, cap_;
     std::shared_ptr<engine::Container> clip_;
-    bool pulsed_ = false;
+    KitParts::BarMarker marker_;
 };
 
 // Frame, the fill (full until the first setPC), the cap, and the marker "bar-position".

@@ -19,13 +19,7 @@ std::shared_ptr<ScorePlate> construct() {
     auto picture = KitParts::frameImage(Assets::Images::UI::UI(), "timer", plate.get(), "Scoretable");
     KitParts::setScale(*picture, 1.5);
 
-    Graphics::Text::Style style;
-    style.color = std::string("ab3f38");
-    style.ax = 0.5;
-    style.ay = 0.5;
-    style.shadow = false;
-    style.font = "Roboto-Bold.ttf";
-    style.align = engine::TextAlign::Center;
+    Graphics::Text::Style style = KitParts::hudTextStyle("ab3f38", 0.5, 0.5, false);
     plate->text_ = Graphics::Text::renderWithStyle("0", 25 * KitParts::globalScale(), style);
     plate->insert(plate->text_);
     plate->text_->x = picture->width() * 0.5 + plate->text_->width() * 0.5 + 3;

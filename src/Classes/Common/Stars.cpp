@@ -22,13 +22,7 @@ void StarBar::showStar(double f) {
 }
 
 void StarBar::addCountDown() {
-    Graphics::Text::Style style;
-    style.color = std::string("ffffff");
-    style.ax = 0.5;
-    style.ay = 0;
-    style.shadow = true;
-    style.font = "Roboto-Bold.ttf";
-    style.align = engine::TextAlign::Center;
+    Graphics::Text::Style style = KitParts::hudTextStyle("ffffff", 0.5, 0, true);
     style.width = 30;
     counter_ = Graphics::Text::renderWithStyle(first_, 18 * KitParts::globalScale(), style);
     insert(counter_);

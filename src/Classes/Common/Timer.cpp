@@ -84,13 +84,7 @@ std::shared_ptr<Countdown> construct(double seconds) {
     KitParts::setScale(*plate, 1.25);
     countdown->plate_ = plate;
 
-    Graphics::Text::Style style;
-    style.color = std::string("ffffff");
-    style.ax = 0.5;
-    style.ay = 0;
-    style.shadow = false;
-    style.font = "Roboto-Bold.ttf";
-    style.align = engine::TextAlign::Center;
+    Graphics::Text::Style style = KitParts::hudTextStyle("ffffff", 0.5, 0, false);
     auto text = Graphics::Text::renderWithStyle(Countdown::adjustFormat(seconds), 15 * KitParts::globalScale(), style);
     countdown->insert(text);
     text->x = plate->x + text->width() * 0.5 + 10;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Classes/Graphics/Slider.hpp"
 #include "engine/Display.hpp"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "art/Palette.hpp"
+#include "art/Scenery.hpp"
 
 namespace assetgen::cast {
 
@@ -26,12 +27,20 @@ Path boxAt(const Space& s, double x, double y, double w, double h, double radius
     return roundedRect(s.at(x, y, w, h), s.S(radius));
 }
 
-Path poly(const Space& s, std::initializer_list<std::pair<double, double>> pts) {
-    std::vector<std::pair<double, double>> v(pts);
+Path smoothClosed(const Space& s, const std::vector<std::pair<double, double>>& pts) {
     return [=](cairo_t* cr) {
+        size_t n = pts.size();
+        if (n < 3) return;
+        auto at = [&](size_t i) { return pts[i % n]; };
         cairo_new_sub_path(cr);
-        for (size_t i = 0; i < v.size(); ++i)
-            i ? cairo_line_to(cr, s.X(v[i].first), s.Y(v[i].second)) : cairo_move_to(cr, s.X(v[i].first), s.Y(v[i].second));
+        cairo_move_to(cr, s.X(at(0).first), s.Y(at(0).second));
+        // Catmull-Rom through every point, as cubic curves
+        for (size_t i = 0; i < n; ++i) {
+            auto p0 = at(i + n - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
+            double c1x = p1.first + (p2.first - p0.first) / 6, c1y = p1.second + (p2.second - p0.second) / 6;
+            double c2x = p2.first - (p3.first - p1.first) / 6, c2y = p2.second - (p3.second - p1.second) / 6;
+            cairo_curve_to(cr, s.X(c1x), s.Y(c1y), s.X(c2x), s.Y(c2y), s.X(p2.first), s.Y(p2.second));
+        }
         cairo_close_path(cr);
     };
 }
@@ -160,8 +169,8 @@ void unicornFace(cairo_t* cr, Box box, Mood mood, const PonyColors& c) {
     for (int i = 8; i >= 0; --i) paint(cr, circleAt(s, curls[i][0], curls[i][1], curls[i][2]), soft(c.mane[i % 3], s));
     for (double d : {-1.0, 1.0}) {
         double x = 50 + d * 22;
-        paint(cr, poly(s, {{x - d * 8, 34}, {x + d * 4, 8}, {x + d * 10, 30}}), body);
-        fill(cr, poly(s, {{x - d * 3, 30}, {x + d * 4, 14}, {x + d * 7, 29}}), palette::pink.lighter(0.3));
+        paint(cr, polygon(s, {{x - d * 8, 34}, {x + d * 4, 8}, {x + d * 10, 30}}), body);
+        fill(cr, polygon(s, {{x - d * 3, 30}, {x + d * 4, 14}, {x + d * 7, 29}}), palette::pink.lighter(0.3));
     }
     Path head = both(ellipseAt(s, 50, 55, 31, 29), ellipseAt(s, 50, 83, 23, 17));
     if (mood == Mood::Chew) head = both(head, both(ellipseAt(s, 27, 76, 12, 10), ellipseAt(s, 73, 76, 12, 10)));  // full cheeks
@@ -172,7 +181,7 @@ void unicornFace(cairo_t* cr, Box box, Mood mood, const PonyColors& c) {
     frontEyes(cr, s, mood);
     frontMouth(cr, s, mood, edge);
     if (c.horn_) {
-        paint(cr, poly(s, {{43, 30}, {57, 30}, {50, 2}}), soft(c.horn, s).shade(0.4));
+        paint(cr, polygon(s, {{43, 30}, {57, 30}, {50, 2}}), soft(c.horn, s).shade(0.4));
         for (double y : {12.0, 19.0, 25.0}) line(cr, s, {{50 - (y - 2) * 0.22, y + 1.5}, {50 + (y - 2) * 0.22, y - 1.5}}, c.horn.darker(0.35), 1.3);
     }
     paint(cr, circleAt(s, 38, 31, 7.5), soft(c.mane[2], s).noShadow());
@@ -195,7 +204,7 @@ void unicornBust(cairo_t* cr, Box box, Mood mood, Hooves hooves, const PonyColor
         paint(cr, roundedRect({s.X(x0) + s.S(len - 9), s.Y(y0) - s.S(6.5), s.S(10), s.S(13)}, s.S(3.5)), soft(c.hoof, s).noGloss());
     };
     // neck and chest
-    paint(cr, both(poly(s, {{34, 92}, {66, 92}, {72, 124}, {28, 124}}), ellipseAt(s, 50, 126, 32, 16)), body);
+    paint(cr, both(polygon(s, {{34, 92}, {66, 92}, {72, 124}, {28, 124}}), ellipseAt(s, 50, 126, 32, 16)), body);
     fill(cr, ellipseAt(s, 50, 128, 22, 8), c.body.darker(0.06).alpha(0.6));
     if (hooves == Hooves::Down) {
         leg(36, 118, 36, 139);
@@ -211,21 +220,37 @@ void unicornBust(cairo_t* cr, Box box, Mood mood, Hooves hooves, const PonyColor
     }
 }
 
+void uprightUnicorn(cairo_t* cr, Box box, Mood mood, const PonyColors& col) {
+    Space s(box, 139, 239);
+    Saved keep(cr);
+    Look body = Look(col.body).width(outline(s)).lineColor(edgeOf(col));
+    for (int i = 4; i >= 0; --i) paint(cr, circleAt(s, 22 - i * 3.0, 176 + i * 9.0, 12 - i), soft(col.mane[i % 3], s));
+    for (double x : {50.0, 86.0}) {
+        paint(cr, boxAt(s, x - 9, 182, 18, 50, 9), Look(body).noGloss());
+        paint(cr, boxAt(s, x - 10, 222, 20, 14, 4), soft(col.hoof, s).noGloss());
+    }
+    paint(cr, ellipseAt(s, 68, 166, 36, 36), body);
+    fill(cr, ellipseAt(s, 68, 174, 22, 20), col.body.darker(0.05).alpha(0.6));
+    unicornBust(cr, s.at(18, 0, 100, 140), mood, Hooves::None, col);
+}
+
 // --- the unicorn side-on in a pose -------------------------------------------------------------------
 
 void posedUnicorn(cairo_t* cr, Box box, const Pose& pose, bool left, const PonyColors& c) {
-    const double W = 150, H = 130, ground = 128;
+    // a bigger head makes the design taller, never wider
+    const double head = 58 * pose.headScale, dy = std::max(0.0, head - 58);
+    const double W = 150, H = 130 + dy, ground = 128 + dy;
     Space s(box, W, H, left);
     Saved keep(cr);
     const Color edge = edgeOf(c);
-    const double bodyY = 72 - pose.rise, cx = 74;
+    const double bodyY = 72 + dy - pose.rise, cx = 74;
     // everything turns about the middle of the body
     cairo_translate(cr, s.X(cx), s.Y(bodyY));
     cairo_rotate(cr, rad(left ? pose.tilt : -pose.tilt));
     cairo_translate(cr, -s.X(cx), -s.Y(bodyY));
     auto leg = [&](double hipX, double hipY, const Pose::Leg& l, bool far) {
         Saved k(cr);
-        double len = ground - 72 - 2, upper = len * 0.52, lower = len - upper;
+        double len = ground - (72 + dy) - 2, upper = len * 0.52, lower = len - upper;
         Color coat = far ? c.body.darker(0.1) : c.body;
         Look look = Look(coat).width(outline(s)).lineColor(edge).noGloss();
         cairo_translate(cr, s.X(hipX), s.Y(hipY));
@@ -239,18 +264,83 @@ void posedUnicorn(cairo_t* cr, Box box, const Pose& pose, bool left, const PonyC
     // the tail, hanging or streaming out behind
     for (int i = 4; i >= 0; --i) {
         double t = i / 4.0, lift = pose.tailLift;
-        double x = 40 - 6 * i - lift * 8 * i, y = bodyY - 8 + (1 - lift) * 9 * i + lift * 1.5 * i * (i - 2);
+        double x = 42 - 5 * i - lift * 3.5 * i, y = bodyY - 8 + (1 - lift) * 9 * i + lift * 1.5 * i * (i - 2);
         paint(cr, circleAt(s, x, y, 10 - 1.2 * t * 4 * 0.5), soft(c.mane[i % 3], s));
     }
     leg(56, bodyY + 4, pose.backFar, true);
     leg(94, bodyY + 2, pose.frontFar, true);
-    double head = 58 * pose.headScale;
     unicornHead(cr, s.at(W - head - 4, bodyY - 10 - head + 8, head, head), left, c);
     paint(cr, both(ellipseAt(s, 70, bodyY, 34, 19), circleAt(s, 94, bodyY - 4, 14)), Look(c.body).width(outline(s)).lineColor(edge));
     fill(cr, ellipseAt(s, 70, bodyY + 12, 22, 5), c.body.darker(0.08).alpha(0.5));
     paint(cr, star(s.X(50), s.Y(bodyY - 2), s.S(6), s.S(2.8)), soft(palette::pink, s, 1.2).noShadow());
     leg(46, bodyY + 4, pose.backNear, false);
     leg(86, bodyY + 4, pose.frontNear, false);
+}
+
+Pose hopperStanding() {
+    Pose pose;
+    pose.headScale = 1.55;
+    return pose;
+}
+
+Pose hopperLeaping() {
+    Pose pose;
+    pose.headScale = 1.5;
+    pose.tilt = 12;
+    pose.rise = 10;
+    pose.tailLift = 0.9;
+    pose.frontNear = {-55, 95};
+    pose.frontFar = {-45, 85};
+    pose.backNear = {40, -10};
+    pose.backFar = {30, -5};
+    return pose;
+}
+
+// --- shadows, streaks, skies ---------------------------------------------------------------------
+
+void softShadow(cairo_t* cr, Box b, double alpha) {
+    Saved keep(cr);
+    cairo_translate(cr, b.cx(), b.cy());
+    cairo_scale(cr, b.w / 2, b.h / 2);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    const Color& k = palette::ink;
+    cairo_pattern_add_color_stop_rgba(g, 0, k.r, k.g, k.b, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 0.7, k.r, k.g, k.b, alpha * 0.6);
+    cairo_pattern_add_color_stop_rgba(g, 1, k.r, k.g, k.b, 0);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+void lightStreak(cairo_t* cr, Box b, double halfWidth, double tipInset) {
+    Saved keep(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, b.y, 0, b.bottom());
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.97, 0.85, 0.9);
+    double tip = b.bottom() - tipInset;
+    cairo_new_path(cr);
+    cairo_move_to(cr, b.cx() - halfWidth * 0.15, b.y);
+    cairo_line_to(cr, b.cx() + halfWidth * 0.15, b.y);
+    cairo_line_to(cr, b.cx() + halfWidth, tip);
+    cairo_arc(cr, b.cx(), tip, halfWidth, 0, kPi);
+    cairo_close_path(cr);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+void sunnySky(cairo_t* cr, Box b, Random& r, const SunnySky& sky) {
+    skyGradient(cr, b, sky.top, sky.bottom);
+    double sx = b.x + b.w * sky.sunX, sy = b.y + b.h * sky.sunY;
+    sunRays(cr, b, sx, sy, palette::white.alpha(0.3), 14);
+    sun(cr, Box::around(sx, sy, b.w * sky.sunSize, b.w * sky.sunSize), true);
+    for (int i = 0; i < sky.clouds; ++i) {
+        double w = b.w * r.uniform(0.14, 0.24);
+        Box cloudBox = Box::around(b.x + b.w * r.uniform(0.05, 0.95), b.y + b.h * r.uniform(sky.cloudsTop, sky.cloudsBottom), w, w * 0.55);
+        fluffyCloud(cr, cloudBox, 0.9);
+    }
 }
 
 // --- splats and bands ------------------------------------------------------------------------------

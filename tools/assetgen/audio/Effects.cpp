@@ -45,6 +45,24 @@ Audio then(Audio a, const Audio& b, double gap) {
     return a;
 }
 
+Audio layered(std::initializer_list<Layer> layers, double peak, double fadeOut) {
+    Audio out;
+    for (const Layer& l : layers) {
+        out.rate = l.sound.rate;
+        mixInto(out, l.sound, l.at, l.gain);
+    }
+    return finish(std::move(out), peak, fadeOut);
+}
+
+Audio noiseBed(SoundContext& s, double seconds, double hz, double q, bool low, double gain) {
+    Noise noise(s.random);
+    Filter f(s.rate);
+    return render(seconds, [&](double) {
+        f.run(noise.next(), hz, q);
+        return gain * (low ? f.low : f.band);
+    }, s.rate);
+}
+
 Audio crunch(SoundContext& s, double seconds, double bright, int grains) {
     Oscillator jaw(s.rate);
     Audio a = render(seconds, [&](double t) { return 0.6 * jaw.sine(140 - 60 * t / seconds) * attackDecay(t, 0.004, 0.03); }, s.rate);
@@ -148,6 +166,17 @@ Audio chime(SoundContext& s, const std::vector<int>& midi, double spacing, doubl
         mixInto(a, note, spacing * i, 1.0 - 0.1 * i / std::max<size_t>(1, midi.size()));
     }
     return finish(a, 0.75, 0.1);
+}
+
+Audio jingle(SoundContext& s, const std::vector<Note>& notes, double bpm, double seconds) {
+    // rendered as a loop long enough that nothing rings round onto its start
+    double beats = (seconds + 3) * bpm / 60;
+    Audio loop = renderLoop(notes, beats, bpm, s.rate);
+    Audio mono;
+    mono.rate = loop.rate;
+    size_t frames = std::min(loop.frames(), static_cast<size_t>(seconds * loop.rate));
+    for (size_t i = 0; i < frames; ++i) mono.samples.push_back(0.5f * (loop.samples[2 * i] + loop.samples[2 * i + 1]));
+    return finish(mono, 0.8, 0.15);
 }
 
 Audio applause(SoundContext& s, double seconds, int hands) {
@@ -284,7 +313,7 @@ Audio uhOh(SoundContext& s, double pitch) {
 
 Audio cheering(SoundContext& s, double seconds) {
     Audio a = applause(s, seconds, 16);
-    mixInto(a, yay(s), 0.15, 0.8);
+    mixInto(a, yay(s), 0.15, 0.45);
     return finish(a, 0.8, 0.3);
 }
 

@@ -3,6 +3,7 @@
 // chimes; a little cartoon voice that sings vowels ("yay", "yes", "no", "yummy"); applause;
 // and the fold that makes a loop join without a seam. Every effect draws its noise from the
 // recipe's own random source, so the same name always gives the same sound.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,18 @@ Audio finish(Audio a, double peak = 0.8, double fadeOut = 0.02);
 Audio seamless(const Audio& a, double seconds, double overlap);
 // `b` appended after `a` with `gap` seconds of silence between them.
 Audio then(Audio a, const Audio& b, double gap = 0);
+// Sounds laid over one another, each from `at` seconds at its own gain, then finished. The
+// layers are made in the order written (a braced list is evaluated left to right), so the
+// recipe's random source is drawn from in a fixed order.
+struct Layer {
+    Audio sound;
+    double at = 0;
+    double gain = 1;
+};
+Audio layered(std::initializer_list<Layer> layers, double peak = 0.8, double fadeOut = 0.02);
 
+// A steady bed of noise through one filter: its band around `hz`, or all below it when `low`.
+Audio noiseBed(SoundContext& s, double seconds, double hz, double q, bool low, double gain = 1);
 // A bite: a soft thump of the jaw and a few crisp grains of crunch around `brightnessHz`.
 Audio crunch(SoundContext& s, double seconds, double brightnessHz, int grains);
 // Water thrown about: a falling wash of noise and bubbly drops; `size` 0.5 (a drip) .. 2 (a dive).
@@ -36,6 +48,8 @@ Audio pop(SoundContext& s, double hz);
 Audio thud(SoundContext& s, double hz, double seconds);
 // Bell notes (MIDI numbers) one after the other, `spacing` seconds apart.
 Audio chime(SoundContext& s, const std::vector<int>& midi, double spacing, double ring = 0.5);
+// A short tune of notes (beats at `bpm`), `seconds` long, in mono.
+Audio jingle(SoundContext& s, const std::vector<synth::Note>& notes, double bpm, double seconds);
 // Many hands clapping, swelling in and dying away.
 Audio applause(SoundContext& s, double seconds, int hands = 14);
 

@@ -55,7 +55,7 @@ void wrappedCandy(cairo_t* cr, Box box, const CandyColors& k, double designH, do
         ClipTo clip(cr, body);
         for (int i = -4; i <= 4; ++i) {
             double x = 50 + i * 9;
-            fill(cr, poly(s, {{x - 2.2, 0}, {x + 2.2, 0}, {x + 10.2, designH}, {x + 5.8, designH}}), k.stripe.alpha(0.9));
+            fill(cr, polygon(s, {{x - 2.2, 0}, {x + 2.2, 0}, {x + 10.2, designH}, {x + 5.8, designH}}), k.stripe.alpha(0.9));
         }
     }
     fill(cr, ellipseAt(s, 43, cy - ry * 0.45, bodyRx * 0.38, ry * 0.22), p::white.alpha(0.6));
@@ -178,21 +178,7 @@ void sackBack(Canvas& c) {
     fill(cr, ellipseAt(s, 52.5, 24, 36, 6), Color::hex(0x3A2016).alpha(0.8));
 }
 
-void sackShadow(Canvas& c) {
-    cairo_t* cr = c.cr();
-    Box b = c.box();
-    Saved keep(cr);
-    cairo_translate(cr, b.cx(), b.cy());
-    cairo_scale(cr, b.w / 2, b.h / 2);
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0, p::ink.r, p::ink.g, p::ink.b, 0.4);
-    cairo_pattern_add_color_stop_rgba(g, 0.7, p::ink.r, p::ink.g, p::ink.b, 0.25);
-    cairo_pattern_add_color_stop_rgba(g, 1, p::ink.r, p::ink.g, p::ink.b, 0);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-}
+void sackShadow(Canvas& c) { softShadow(c.cr(), c.box(), 0.4); }
 
 // --- the unicorn -----------------------------------------------------------------------------------
 
@@ -350,16 +336,15 @@ Audio blade(SoundContext& s) {
 
 // A candy landing on the grass: a soft bump and a rattle.
 Audio floorHit(SoundContext& s) {
-    Audio a = sfx::thud(s, 170, 0.22);
-    synth::mixInto(a, sfx::crunch(s, 0.08, 3200, 3), 0.01, 0.25);
-    return sfx::finish(a, 0.8);
+    return sfx::layered({{sfx::thud(s, 170, 0.22)}, {sfx::crunch(s, 0.08, 3200, 3), 0.01, 0.25}}, 0.8);
 }
 
 // A new candy comes: a magic rising twinkle.
 Audio foodCome(SoundContext& s) {
-    Audio a = sfx::chime(s, {76, 79, 83, 88}, 0.07, 0.25);
-    synth::mixInto(a, sfx::whoosh(s, 0.35, 600, 2400), 0, 0.3);
-    return sfx::finish(a, 0.75);
+    return sfx::layered({
+        {sfx::chime(s, {76, 79, 83, 88}, 0.07, 0.25)},
+        {sfx::whoosh(s, 0.35, 600, 2400), 0, 0.3},
+    }, 0.75);
 }
 
 // Hearts bursting out: little pops rising in pitch.
@@ -382,10 +367,11 @@ Audio nomNom(SoundContext& s) {
 
 // The unicorn pops out of the sack: a pop, a sparkle and a happy whinny.
 Audio unicornOut(SoundContext& s) {
-    Audio a = sfx::pop(s, 500);
-    synth::mixInto(a, sfx::chime(s, {84, 88, 91, 96}, 0.06, 0.3), 0.05, 0.5);
-    synth::mixInto(a, sfx::voice(s, {Syllable{"ie", 0.55, 820, 520, 'h', 0}}, 0.09), 0.25, 0.8);
-    return sfx::finish(a, 0.8);
+    return sfx::layered({
+        {sfx::pop(s, 500)},
+        {sfx::chime(s, {84, 88, 91, 96}, 0.06, 0.3), 0.05, 0.5},
+        {sfx::voice(s, {Syllable{"ie", 0.55, 820, 520, 'h', 0}}, 0.09), 0.25, 0.8},
+    }, 0.8);
 }
 
 const SoundRecipes sounds("CandyCatch", __FILE__, {

@@ -115,9 +115,7 @@ Audio twinkle(SoundContext& s) { return sfx::chime(s, {84, 88, 91, 96}, 0.07, 0.
 
 // Paint thrown: a wet splat with a squish.
 Audio splat(SoundContext& s) {
-    Audio a = sfx::splash(s, 0.6);
-    mixInto(a, sfx::thud(s, 260, 0.12), 0, 0.6);
-    return sfx::finish(a, 0.85);
+    return sfx::layered({{sfx::splash(s, 0.6)}, {sfx::thud(s, 260, 0.12), 0, 0.6}}, 0.85);
 }
 
 const SoundRecipes sounds("Color", __FILE__, {

@@ -59,10 +59,10 @@ void dragonFruit(cairo_t* cr, Box box) {
         Saved k(cr);
         cairo_translate(cr, s.X(x), s.Y(y));
         cairo_rotate(cr, a * kPi / 180);
-        paint(cr, poly(Space({-s.S(8), -s.S(14), s.S(16), s.S(16)}, 16, 16), {{0, 16}, {8, 0}, {16, 16}}),
+        paint(cr, polygon(Space({-s.S(8), -s.S(14), s.S(16), s.S(16)}, 16, 16), {{0, 16}, {8, 0}, {16, 16}}),
               flat(p::lime, s, 1.2).lineColor(p::green.darker(0.4)));
     }
-    paint(cr, poly(s, {{30, 16}, {42, 0}, {54, 16}, {42, 22}}), soft(p::lime, s, 1.4));
+    paint(cr, polygon(s, {{30, 16}, {42, 0}, {54, 16}, {42, 22}}), soft(p::lime, s, 1.4));
 }
 
 void fruitFrame(Canvas& c) {
@@ -102,16 +102,7 @@ void ninjaUnicorn(Canvas& c) {
         paint(cr, boxAt(w, 0, 76, 14, 6, 3), soft(p::brown, w, 1.2));
         paint(cr, boxAt(w, 4, 82, 6, 24, 3), soft(p::red, w, 1.2));
     }
-    // tail, hind legs and belly
-    for (int i = 4; i >= 0; --i) paint(cr, circleAt(s, 22 - i * 3.0, 176 + i * 9.0, 12 - i), soft(col.mane[i % 3], s));
-    for (double x : {50.0, 86.0}) {
-        paint(cr, boxAt(s, x - 9, 182, 18, 50, 9), Look(body).noGloss());
-        paint(cr, boxAt(s, x - 10, 222, 20, 14, 4), soft(col.hoof, s).noGloss());
-    }
-    paint(cr, ellipseAt(s, 68, 166, 36, 36), body);
-    fill(cr, ellipseAt(s, 68, 174, 22, 20), col.body.darker(0.05).alpha(0.6));
-    // the chest, the head and the headband
-    unicornBust(cr, s.at(18, 0, 100, 140), Mood::Happy, Hooves::None, col);
+    uprightUnicorn(cr, c.box(), Mood::Happy, col);
     Space h(s.at(22.6, 0, 92.8, 102), 100, 110);  // the face's own space inside the bust
     paint(cr, boxAt(h, 18, 34, 64, 9, 4), soft(p::red, h, 1.6).noShadow());
     paint(cr, curves(h, {80, 37}, {{92, 34, 100, 40, 104, 52}, {98, 48, 92, 44, 84, 42}, {82, 40, 81, 38, 80, 37}}), soft(p::red, h, 1.4).noShadow());
@@ -237,16 +228,12 @@ Audio toss(SoundContext& s) { return sfx::whoosh(s, 0.32, 400, 2200); }
 
 // A cut: a juicy splat with a crisp crunch.
 Audio splatter(SoundContext& s) {
-    Audio a = sfx::splash(s, 0.8);
-    mixInto(a, sfx::crunch(s, 0.12, 2600, 5), 0, 0.6);
-    return sfx::finish(a, 0.85);
+    return sfx::layered({{sfx::splash(s, 0.8)}, {sfx::crunch(s, 0.12, 2600, 5), 0, 0.6}}, 0.85);
 }
 
 // A fruit missed: a soft, sad falling "bwomp".
 Audio miss(SoundContext& s) {
-    Audio a = sfx::slide(s, 520, 200, 0.4);
-    mixInto(a, sfx::thud(s, 110, 0.25), 0.35, 0.7);
-    return sfx::finish(a, 0.75);
+    return sfx::layered({{sfx::slide(s, 520, 200, 0.4)}, {sfx::thud(s, 110, 0.25), 0.35, 0.7}}, 0.75);
 }
 
 // The trail: a quick swish of the toy sword.

@@ -66,9 +66,9 @@ const Color kWall = Color::hex(0x8B6CF0);
 // The solid parts, in the frame's own units (348 x 383, top-left origin).
 Path pipeWalls(const Space& s) {
     // the top block with its slanted left face
-    Path walls = poly(s, {{0, 0}, {289, 0}, {289.5, 60}, {286.5, 66.5}, {59.25, 66.5}});
+    Path walls = polygon(s, {{0, 0}, {289, 0}, {289.5, 60}, {286.5, 66.5}, {59.25, 66.5}});
     // the middle shelf, carried on to the right wall so that the entry turns left
-    walls = both(walls, poly(s, {{33.75, 210}, {43.75, 171.5}, {57.25, 176}, {348, 177.5}, {348, 200}, {55.75, 200}}));
+    walls = both(walls, polygon(s, {{33.75, 210}, {43.75, 171.5}, {57.25, 176}, {348, 177.5}, {348, 200}, {55.75, 200}}));
     // the lower-left bend and the lower shelf as one block
     walls = both(walls, [s](cairo_t* cr) {
         const std::pair<double, double> pts[] = {{0, 336.5},     {0, 254},       {12.75, 254},   {16.75, 275.5}, {22.75, 288},
@@ -102,7 +102,7 @@ void pipeFrame(Canvas& c) {
     {
         ClipTo clip(cr, glass);
         for (double x : {20.0, 150.0, 260.0})
-            fill(cr, poly(s, {{x, 0}, {x + 26, 0}, {x - 60, 383}, {x - 86, 383}}), p::white.alpha(0.14));
+            fill(cr, polygon(s, {{x, 0}, {x + 26, 0}, {x - 60, 383}, {x - 86, 383}}), p::white.alpha(0.14));
     }
     Path walls = pipeWalls(s);
     paint(cr, walls, Look(kWall).width(outline(s, 1.6)).lineColor(kWall.darker(0.5)).noShadow());
@@ -110,7 +110,7 @@ void pipeFrame(Canvas& c) {
         ClipTo clip(cr, walls);
         // candy stripes along the shelves and a glossy top edge on each
         for (double x = -400; x < 400; x += 22)
-            fill(cr, poly(s, {{x, 383}, {x + 9, 383}, {x + 9 + 383, 0}, {x + 383, 0}}), p::white.alpha(0.1));
+            fill(cr, polygon(s, {{x, 383}, {x + 9, 383}, {x + 9 + 383, 0}, {x + 383, 0}}), p::white.alpha(0.1));
         for (auto [x, y, w] : {std::tuple{64.0, 4.0, 220.0}, {60.0, 179.0, 272.0}, {70.0, 313.0, 210.0}})
             fill(cr, boxAt(s, x, y, w, 4, 2), p::white.alpha(0.35));
     }
@@ -227,13 +227,7 @@ void background(Canvas& c) {
     cairo_t* cr = c.cr();
     Box b = c.box();
     Random& r = c.random();
-    skyGradient(cr, b, Color::hex(0x6EC6FF), Color::hex(0xDDF4FF));
-    sunRays(cr, b, b.x + b.w * 0.72, b.y + b.h * 0.07, p::white.alpha(0.3), 14);
-    sun(cr, Box::around(b.x + b.w * 0.72, b.y + b.h * 0.07, b.w * 0.18, b.w * 0.18), true);
-    for (int i = 0; i < 5; ++i) {
-        double w = b.w * r.uniform(0.15, 0.24);
-        fluffyCloud(cr, Box::around(b.x + b.w * r.uniform(0.05, 0.75), b.y + b.h * r.uniform(0.05, 0.35), w, w * 0.55), 0.9);
-    }
+    sunnySky(cr, b, r, {});
     hill(cr, b, b.h * 0.62, 1.2, 0.4, p::green.lighter(0.4));
     for (int i = 0; i < 7; ++i) {
         double x = b.x + b.w * (0.04 + i * 0.155), h = b.h * r.uniform(0.1, 0.14);
@@ -263,18 +257,16 @@ using synth::mixInto;
 
 // The flap swinging open: a small creak and a click.
 Audio flapOpen(SoundContext& s) {
-    Audio a = sfx::slide(s, 700, 1150, 0.16);
-    mixInto(a, sfx::thud(s, 900, 0.06), 0.15, 0.5);
-    return sfx::finish(a, 0.75);
+    return sfx::layered({{sfx::slide(s, 700, 1150, 0.16)}, {sfx::thud(s, 900, 0.06), 0.15, 0.5}}, 0.75);
 }
 
 // A monster opens wide: a low, happy "mmm" and a gulp.
 Audio monsterEat(SoundContext& s) {
     int n = s.name.back() - '0';
     double base = 190 + 25 * n;
-    Audio a = sfx::voice(s, {Syllable{"ao", 0.24, base, base * 1.25, 'h', 'm', 0.02}}, 0.05);
-    mixInto(a, sfx::boing(s, base * 3, base * 1.5, 0.14), a.seconds(), 0.6);
-    return sfx::finish(a, 0.8);
+    Audio mmm = sfx::voice(s, {Syllable{"ao", 0.24, base, base * 1.25, 'h', 'm', 0.02}}, 0.05);
+    double gulpAt = mmm.seconds();
+    return sfx::layered({{std::move(mmm)}, {sfx::boing(s, base * 3, base * 1.5, 0.14), gulpAt, 0.6}}, 0.8);
 }
 
 // Tapped while the fruit still rolls: a puzzled "hm?".
@@ -294,23 +286,17 @@ Audio shakingWrong(SoundContext& s) {
 
 // Two fruits knocking together: a bright wooden tock.
 Audio eggsKnock(SoundContext& s) {
-    Audio a = sfx::thud(s, 620, 0.09);
-    mixInto(a, sfx::thud(s, 980, 0.07), 0.004, 0.6);
-    return sfx::finish(a, 0.8);
+    return sfx::layered({{sfx::thud(s, 620, 0.09)}, {sfx::thud(s, 980, 0.07), 0.004, 0.6}}, 0.8);
 }
 
 // A knocked-out fruit falls away: a sliding whistle down and a soft bump.
 Audio fallingNotEaten(SoundContext& s) {
-    Audio a = sfx::slide(s, 1100, 300, 0.55);
-    mixInto(a, sfx::thud(s, 140, 0.2), 0.52, 0.8);
-    return sfx::finish(a, 0.75);
+    return sfx::layered({{sfx::slide(s, 1100, 300, 0.55)}, {sfx::thud(s, 140, 0.2), 0.52, 0.8}}, 0.75);
 }
 
 // Into the mouth: a quick gloop.
 Audio fallingIntoMouth(SoundContext& s) {
-    Audio a = sfx::boing(s, 700, 220, 0.18);
-    mixInto(a, sfx::pop(s, 380), 0.12, 0.7);
-    return sfx::finish(a, 0.8);
+    return sfx::layered({{sfx::boing(s, 700, 220, 0.18)}, {sfx::pop(s, 380), 0.12, 0.7}}, 0.8);
 }
 
 // A new fruit appears: a bubbly pop and a little roll.
@@ -330,9 +316,7 @@ Audio eggComing(SoundContext& s) {
 // Juicier than the candy's bites: lower and wetter.
 Audio bite(SoundContext& s) {
     int n = s.name.back() - '0';
-    Audio a = sfx::crunch(s, 0.2, 1100 + 250 * n, 4 + n);
-    mixInto(a, sfx::splash(s, 0.5), 0.02, 0.25);
-    return sfx::finish(a, 0.85);
+    return sfx::layered({{sfx::crunch(s, 0.2, 1100 + 250 * n, 4 + n)}, {sfx::splash(s, 0.5), 0.02, 0.25}}, 0.85);
 }
 
 const SoundRecipes sounds("FruitTube", __FILE__, {

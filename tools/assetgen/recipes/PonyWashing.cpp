@@ -110,17 +110,19 @@ using namespace synth;
 
 // A tool arrives: a rising, glittering chime.
 Audio appear(SoundContext& s) {
-    Audio a = sfx::chime(s, {72, 76, 79, 84, 88}, 0.06, 0.35);
-    mixInto(a, sfx::whoosh(s, 0.3, 500, 2500), 0, 0.25);
-    return sfx::finish(a, 0.75);
+    return sfx::layered({
+        {sfx::chime(s, {72, 76, 79, 84, 88}, 0.06, 0.35)},
+        {sfx::whoosh(s, 0.3, 500, 2500), 0, 0.25},
+    }, 0.75);
 }
 
 // A tool leaves: a soft poof and falling twinkles.
 Audio vanish(SoundContext& s) {
-    Audio a = sfx::whoosh(s, 0.35, 2800, 600);
-    mixInto(a, sfx::pop(s, 420), 0.05, 0.6);
-    mixInto(a, sfx::chime(s, {91, 86, 83, 79}, 0.05, 0.2), 0.08, 0.35);
-    return sfx::finish(a, 0.75);
+    return sfx::layered({
+        {sfx::whoosh(s, 0.35, 2800, 600)},
+        {sfx::pop(s, 420), 0.05, 0.6},
+        {sfx::chime(s, {91, 86, 83, 79}, 0.05, 0.2), 0.08, 0.35},
+    }, 0.75);
 }
 
 // Wind while the tool is held: airy noise whose colour drifts in cycles that fit the loop.
@@ -141,9 +143,7 @@ Audio wind(SoundContext& s) {
 
 // A leaf blown off: a dry rustle and a flutter of air.
 Audio leafDetach(SoundContext& s) {
-    Audio a = sfx::crunch(s, 0.18, 4200, 9);
-    mixInto(a, sfx::whoosh(s, 0.3, 900, 3200), 0.03, 0.6);
-    return sfx::finish(a, 0.7);
+    return sfx::layered({{sfx::crunch(s, 0.18, 4200, 9)}, {sfx::whoosh(s, 0.3, 900, 3200), 0.03, 0.6}}, 0.7);
 }
 
 // Scrubbing: squelches back and forth with bubbles popping in between.
@@ -169,12 +169,7 @@ Audio bubblePop(SoundContext& s) { return sfx::pop(s, 1300); }
 // Rain while the cloud is held: a steady patter of drops over a soft hiss.
 Audio rain(SoundContext& s) {
     const double length = 3.0, overlap = 0.2;
-    Noise noise(s.random);
-    Filter hiss(s.rate);
-    Audio a = render(length + overlap, [&](double) {
-        hiss.run(noise.next(), 5200, 0.8);
-        return 0.25 * hiss.band;
-    }, s.rate);
+    Audio a = sfx::noiseBed(s, length + overlap, 5200, 0.8, false, 0.25);
     for (int i = 0; i < 160; ++i) {
         double at = s.random.uniform(0, length + overlap), hz = s.random.uniform(1800, 5200);
         Oscillator o(s.rate);

@@ -8,6 +8,7 @@
 
 #include "Generator.hpp"
 #include "Manifest.hpp"
+#include "PictureFile.hpp"
 #include "Render.hpp"
 #include "Support.hpp"
 #include "audio/SoundFile.hpp"
@@ -37,6 +38,9 @@ protected:
         EXPECT_EQ(cairo_surface_status(s.get()), CAIRO_STATUS_SUCCESS) << rel;
         return s;
     }
+
+    // A single picture, PNG or JPEG as its path says.
+    static Surface picture(const std::string& rel) { return readPicture(kOut / rel); }
 
     static const SheetManifest& sheet(const std::string& module) {
         for (const auto& s : set().sheets)
@@ -138,7 +142,7 @@ TEST_F(GeneratedAssets, IndicesTheGamesRelyOn) {
 
 TEST_F(GeneratedAssets, EverySinglePictureAndItsTwin) {
     for (const auto& p : set().pictures) {
-        Surface base = png(p.path), twin = png(p.twinPath());
+        Surface base = picture(p.path), twin = picture(p.twinPath());
         EXPECT_EQ(cairo_image_surface_get_width(base.get()), p.size.w) << p.path;
         EXPECT_EQ(cairo_image_surface_get_height(base.get()), p.size.h) << p.path;
         EXPECT_EQ(cairo_image_surface_get_width(twin.get()), 2 * p.size.w) << p.path;

@@ -217,7 +217,7 @@ TEST(BadList, StopsWithFileLineAndReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {"picture a.png 10x10\npicture b.jpg 10x10\n", 2, "a picture is a .png file"},
+        {"picture a.png 10x10\npicture b.gif 10x10\n", 2, "a picture is a .png or .jpg file"},
         {"picture a.png\n", 1, "expected 'picture PATH WxH [as KEY]'"},
         {"sound s a.flac\n", 1, "unknown sound format of 'a.flac'"},
         {"recipes r\nsound s a.mp3\nsound s b.mp3\n", 3, "sound 's' is given twice in the recipe set 'r'"},
