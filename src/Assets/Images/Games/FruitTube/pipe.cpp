@@ -5,10 +5,10 @@ namespace Assets::Images::Games::FruitTube::pipe {
 // The route of a fruit: it drops into the gap right of the top block, is turned left by the upper
 // right bend onto the middle shelf, rolls left and falls down the left side, where the lower left
 // bend turns it right onto the lower shelf; it rolls right, falls down the right side, is turned
-// left by the lower right bend and rolls down the floor to the stop post beside the flap. The
-// first nine polygons are the pipe as drawn; the rest close the bends and the outer walls. The
-// outer walls lie just outside the picture's left and right edges where a fruit (radius 36 here)
-// needs the room to pass the shelves' ends.
+// left by the lower right bend and rolls along the floor to the stop post beside the flap. The
+// first nine polygons are given; the rest follow the walls, corners and floor of the picture.
+// The left wall lies just outside the picture, where a fruit (72 across here) needs the room to
+// pass the middle shelf's end.
 std::vector<Assets::ShapeFixture> pipeFixtures(double friction) {
     const auto f = [friction](std::vector<double> shape) { return Assets::polygonFixture(2, friction, 0, std::move(shape)); };
     return {
@@ -26,21 +26,23 @@ std::vector<Assets::ShapeFixture> pipeFixtures(double friction) {
         f({-346.5, 290, -322.5, 125, -314.5, 168}),
         // left end of the middle shelf
         f({-280.5, 37, -260.5, -40, -233.5, -31, -236.5, 17}),
-        // upper right bend, a fan around (348, 17), closing the right end of the middle shelf
-        f({348, 17, 330, -97, 338, -140}),
-        f({348, 17, 306, -61, 330, -97}),
-        f({348, 17, 269, -36, 306, -61}),
-        f({348, 17, 226.5, -26, 269, -36}),
-        f({348, 17, 222.5, 15, 226.5, -26}),
-        // lower right bend, a fan around (348, 383)
-        f({348, 383, 328, 328, 338, 292}),
-        f({348, 383, 302, 354, 328, 328}),
-        f({348, 383, 266, 364, 302, 354}),
-        // the floor, falling toward the stop post on the left
-        f({-360, 376, 266, 364, 348, 383, -360, 383}),
+        // upper right bend, a fan around (348, 17) under the entry's rounded corner, and the
+        // middle shelf carried on to the right wall
+        f({348, 17, 314.4, -67, 324, -103}),
+        f({348, 17, 288, -40.6, 314.4, -67}),
+        f({348, 17, 252, -26, 288, -40.6}),
+        f({226.5, -26, 252, -26, 348, 17, 222.5, 15}),
+        // lower right bend, a fan around (348, 383) under the right drop's rounded corner
+        f({348, 383, 316, 337, 324, 307}),
+        f({348, 383, 294, 359, 316, 337}),
+        f({348, 383, 264, 367, 294, 359}),
+        // the floor of the bottom channel, falling a little toward the stop post, and its
+        // closed left end
+        f({-140, 371, 264, 367, 348, 383, -140, 383}),
+        f({-140, 283, -116, 283, -116, 383, -140, 383}),
         // outer walls
-        f({338, -383, 348, -383, 348, 383, 338, 383}),
-        f({-372, -383, -360, -383, -360, 383, -372, 383}),
+        f({324, -383, 348, -383, 348, 383, 324, 383}),
+        f({-372, -383, -360, -383, -360, 290, -372, 290}),
         // the left wall leaning in above the lower left bend
         f({-360, 60, -322.5, 125, -346.5, 290, -360, 290}),
     };
