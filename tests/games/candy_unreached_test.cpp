@@ -24,21 +24,22 @@ TEST(CandyCatchClock, CountsDownAndStopsAtZeroAPauseMovesTheTicks) {
     auto clock = Timer::construct(3);
     int completed = 0;
     clock->addEventListener("onTimerComplete", [&](engine::Event&) { return ++completed, true; });
-    EXPECT_EQ(clock->text()->mainText()->text(), "00:03");
+    EXPECT_EQ(clock->clockText()->mainText()->text(), "00:03");
+    EXPECT_EQ(clock->clockText()->mainText()->fillColor(), engine::Color::rgb255(0xab, 0x3f, 0x38));
     clock->pause();  // before initialize: nothing
     clock->initialize();
     run.advance(1010);
-    EXPECT_EQ(clock->text()->mainText()->text(), "00:02");
+    EXPECT_EQ(clock->clockText()->mainText()->text(), "00:02");
     clock->pause();
     run.advance(5000);
-    EXPECT_EQ(clock->counted(), 1);
+    EXPECT_EQ(clock->elapsed(), 1);
     clock->resume();
     run.advance(2000);
     EXPECT_EQ(completed, 1);
-    EXPECT_EQ(clock->text()->mainText()->text(), "00:00");
+    EXPECT_EQ(clock->clockText()->mainText()->text(), "00:00");
     run.advance(3000);
     EXPECT_EQ(completed, 1);
-    EXPECT_EQ(clock->counted(), 3);
+    EXPECT_EQ(clock->elapsed(), 3);
 }
 
 TEST(CandyCatchUnicorn, EatsAndWaitsAgain) {

@@ -48,13 +48,7 @@ std::shared_ptr<Plate> construct() {
     plate->marker->x = plate->background->x + kPlateFrameWidth - plate->marker->width() / 2 - 5;
     plate->marker->y = 7;
 
-    Graphics::Text::Style style;
-    style.color = std::string("ffffff");
-    style.ax = 0.5;
-    style.ay = 0;
-    style.shadow = false;
-    style.font = "Roboto-Bold.ttf";
-    style.align = engine::TextAlign::Center;
+    Graphics::Text::Style style = KitParts::hudTextStyle("ffffff", 0.5, 0, false);
     plate->score = Graphics::Text::renderWithStyle("0", 28, style);
     plate->insert(plate->score);
     plate->score->x = 20;
