@@ -1,8 +1,11 @@
 // Pictures of the dialogs and HUD widgets over a game background, drawn headless at two screens
 // and written to build/screenshots/ for people to look at. A few pixels are checked: the
-// backdrop darkens the game at the corners and leaves the panel bright.
+// backdrop darkens the game at the corners and leaves the panel bright, and the HUD texts
+// paint only over the dark of their plate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 
@@ -36,6 +39,26 @@ struct Frame {
         const auto px = static_cast<std::size_t>(x * area.scale), py = static_cast<std::size_t>(y * area.scale);
         const std::uint8_t* p = &rgba[(py * static_cast<std::size_t>(width) + px) * 4];
         return (p[0] + p[1] + p[2]) / 3.0;
+    }
+    // The same at a screen pixel.
+    double brightnessAtPixel(int px, int py) const {
+        const std::uint8_t* p = pixel(px, py);
+        return (p[0] + p[1] + p[2]) / 3.0;
+    }
+    // Contrast ratio (1..21) of white against the screen pixel, by relative luminance.
+    double contrastWithWhiteAt(int px, int py) const {
+        const std::uint8_t* p = pixel(px, py);
+        auto linear = [](std::uint8_t v) {
+            const double c = v / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        const double luminance = 0.2126 * linear(p[0]) + 0.7152 * linear(p[1]) + 0.0722 * linear(p[2]);
+        return 1.05 / (luminance + 0.05);
+    }
+
+private:
+    const std::uint8_t* pixel(int px, int py) const {
+        return &rgba[(static_cast<std::size_t>(py) * static_cast<std::size_t>(width) + static_cast<std::size_t>(px)) * 4];
     }
 };
 
@@ -200,6 +223,72 @@ TEST_P(KitPictures, HudWidgetsAndFireworks) {
     game->insert(Classes::Games::CartoonFX::emitConfettiAround(60, 420, 450, 650));
     run.rt.advance(500);
     run.shoot("hud-confetti-" + sizeText(size));
+}
+
+// Both HUD texts on the "timer" plate, at their shortest and widest: wherever a text paints,
+// the plate beneath is dark enough for white digits (at least 4.5 : 1), so no digit sits on a
+// light part of the picture. The texts are first drawn alone over the black of an empty
+// screen, which shows every pixel they paint; then the plates alone.
+TEST_P(KitPictures, HudTextsPaintOnlyOverTheDarkOfTheirPlate) {
+    const Size size = GetParam();
+    PictureRun run(size.first, size.second);
+    if (!run.openRenderer()) GTEST_SKIP() << "no GL here";
+    const auto& area = run.rt.content();
+
+    struct Hud {
+        std::string what;
+        std::shared_ptr<engine::Group> widget;
+        engine::DisplayObject* plate;
+        engine::DisplayObject* text;
+    };
+    std::vector<Hud> huds;
+    double y = 20;
+    for (const double seconds : {80.0, 600.0}) {  // "01:20", "010:00"
+        auto clock = Classes::Common::Timer::construct(seconds);
+        clock->x = 20;
+        clock->y = y;
+        y += 80;
+        huds.push_back({"the countdown " + clock->clockText()->mainText()->text(), clock, clock->plate(), clock->clockText()});
+    }
+    for (const char* value : {"0", "999"}) {
+        auto score = Classes::Common::Scoretable::construct();
+        score->x = 20;
+        score->y = y;
+        y += 80;
+        score->update(value);
+        engine::DisplayObject* plate = nullptr;
+        for (const auto& child : score->children())
+            if (child.get() != score->score()) plate = child.get();
+        ASSERT_NE(plate, nullptr);
+        huds.push_back({std::string("the score ") + value, score, plate, score->score()});
+    }
+    run.rt.advance(600);  // the score's pulse is over
+
+    for (const Hud& hud : huds) hud.plate->isVisible = false;
+    const Frame texts = run.shoot("hud-texts-" + sizeText(size));
+    for (const Hud& hud : huds) {
+        hud.plate->isVisible = true;
+        hud.text->isVisible = false;
+    }
+    const Frame plates = run.shoot("hud-plates-" + sizeText(size));
+
+    for (const Hud& hud : huds) {
+        const engine::Bounds box = hud.text->contentBounds();
+        const int x0 = std::max(0, static_cast<int>(box.xMin * area.scale));
+        const int x1 = std::min(size.first - 1, static_cast<int>(box.xMax * area.scale));
+        const int y0 = std::max(0, static_cast<int>(box.yMin * area.scale));
+        const int y1 = std::min(size.second - 1, static_cast<int>(box.yMax * area.scale));
+        int painted = 0;
+        double worst = 21;
+        for (int py = y0; py <= y1; ++py)
+            for (int px = x0; px <= x1; ++px)
+                if (texts.brightnessAtPixel(px, py) > 40) {
+                    ++painted;
+                    worst = std::min(worst, plates.contrastWithWhiteAt(px, py));
+                }
+        EXPECT_GT(painted, 40) << hud.what << ": the text shows";
+        EXPECT_GE(worst, 4.5) << hud.what << ": the plate is dark under every painted pixel";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, KitPictures, ::testing::Values(Size{540, 960}, Size{768, 1024}),

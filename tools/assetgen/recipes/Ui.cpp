@@ -1,5 +1,6 @@
 // The shared interface sheet (Assets/Images/UI/UI): buttons, progress-bar parts, dialog
-// panels, page dots, stars, hearts and the clock plate. The game cards are in Cards.cpp.
+// panels, page dots, stars, hearts and the plate behind the HUD texts. The game cards are in
+// Cards.cpp.
 #include <cmath>
 
 #include "Recipes.hpp"
@@ -96,18 +97,16 @@ void heartFrame(Canvas& c, bool full) {
     full ? fullHeart(c.cr(), b) : emptyHeart(c.cr(), b);
 }
 
-void clockPlate(Canvas& c) {
+// The plate behind the HUD texts: the countdown starts about an eighth of the width in, the
+// score sits about the middle, and the widest of either reaches most of the way across. So it
+// stays one plain dark surface (white digits read on it) with only a slim highlight along the
+// top edge, above the digits; no clock sign, as no end of it stays clear of the texts.
+void textPlate(Canvas& c) {
     Box b = insetForPaint(c.box());
-    paint(c.cr(), roundedRect(b, b.h * 0.4), Look(p::teal.darker(0.25)).shade(0.45));
-    fill(c.cr(), roundedRect(b.sub(0.1, 0.2, 0.6, 0.6), b.h * 0.25), p::night.alpha(0.35));
-    // a little clock at the right end, clear of the digits
-    double r = b.h * 0.27, cx = b.right() - r * 1.35, cy = b.cy();
-    paint(c.cr(), circle(cx, cy, r), Look(p::white).width(std::max(0.7, r * 0.18)).lineColor(p::teal.darker(0.5)).noShadow().noGloss());
-    stroke(c.cr(), [&](cairo_t* cr) {
-        cairo_move_to(cr, cx, cy - r * 0.6);
-        cairo_line_to(cr, cx, cy);
-        cairo_line_to(cr, cx + r * 0.45, cy + r * 0.2);
-    }, p::ink, std::max(0.6, r * 0.16));
+    double radius = b.h * 0.4;
+    paint(c.cr(), roundedRect(b, radius), Look(p::teal.mix(p::night, 0.65)).shade(0.45).noGloss());
+    fill(c.cr(), roundedRect(Box{b.x + radius * 0.8, b.y + b.h * 0.07, b.w - radius * 1.6, b.h * 0.11}, b.h * 0.055),
+         p::white.alpha(0.22));
 }
 
 void moreButton(Canvas& c) { plateButton(c.cr(), c.box(), p::purple, Symbol::Apps, c.box().h * 0.5, "MORE"); }
@@ -147,7 +146,7 @@ const PictureRecipes ui("UI", __FILE__, {
     {"stars-empty", [](Canvas& c) { starRow(c, false); }},
     {"stars-full", [](Canvas& c) { starRow(c, true); }},
     {"stars-holder", starsHolder},
-    {"timer", clockPlate},
+    {"timer", textPlate},
 });
 
 }  // namespace
