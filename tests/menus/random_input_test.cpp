@@ -1,6 +1,6 @@
 // A seeded storm of taps, drags, back presses and system events over the landing, the menu,
-// the header's pages, stand-in games and both interim scenes, on a start where interstitials
-// are due. Nothing may crash or leak, and the app must always end up on a scene.
+// the header's pages, the candy game, stand-in games and both interim scenes, on a start where
+// interstitials are due. Nothing may crash or leak, and the app must always end up on a scene.
 #include <set>
 
 #include "Classes/GameConfig.hpp"
@@ -38,7 +38,8 @@ TEST(RandomInput, NoSequenceBreaksTheMenusOrTheInterimScenes) {
         app.driver.advance(5000);
         EXPECT_FALSE(app.current().empty());
         EXPECT_FALSE(app.scenes().isChanging());
-        for (const char* scene : {kMenu, "transition-helper-ADS", "replay-helper", "common.scene-more-apps"})
+        for (const char* scene : {kMenu, "transition-helper-ADS", "replay-helper", "common.scene-more-apps",
+                                  "Scenes.Games.CandyCatch"})
             EXPECT_TRUE(visited.count(scene)) << "the storm got around to " << scene;
     }
 }
