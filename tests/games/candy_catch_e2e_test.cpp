@@ -1,6 +1,7 @@
 // The candy catch played from the landing screen to its completion dialog by touches alone, with
-// a fixed seed: play, the candy card, twenty cuts timed by watching the candy, the stars the
-// rules give, then Home back to the menu on the card's page; and a second run that replays.
+// a fixed seed: play, the candy card, twenty cuts each made when the candy would come down over
+// the sack, three stars at three screens, then Home back to the menu on the card's page; and a
+// second run that replays.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +22,7 @@ constexpr const char* kMenu = "Scenes.scene-main-menu";
 class CandyCatchRun : public ::testing::Test {
 protected:
     // A later start of the app on the device (not the first menu), and no tutorial hand.
-    CandyCatchRun() : run({}, gametest::GameRun::defaultPrefs(), 21, false) {}
+    explicit CandyCatchRun(gametest::Screen screen = {}) : run(screen, gametest::GameRun::defaultPrefs(), 21, false) {}
 
     CandyCatch* game() {
         auto* scene = run.gameScene();
@@ -58,7 +59,7 @@ protected:
 
     // Waits for each chain and cuts it when its candy would drop into the sack.
     void cutTwentyTimes() {
-        const double W = run.rt.content().width, c = run.rt.content().declaredWidth / 2;
+        const double W = run.rt.content().width, c = W / 2;
         for (int rope = 1; rope <= CandyCatch::kTotal; ++rope) {
             SCOPED_TRACE("chain " + std::to_string(rope));
             for (int i = 0; i < 400 && game()->ropesMade() < rope; ++i) run.advance(20);
@@ -93,13 +94,18 @@ protected:
     gametest::GameRun run;
 };
 
-TEST_F(CandyCatchRun, PlayedToTheEndAndHomeToTheCardsPage) {
+class CandyCatchOnScreens : public CandyCatchRun, public ::testing::WithParamInterface<gametest::Screen> {
+protected:
+    CandyCatchOnScreens() : CandyCatchRun(GetParam()) {}
+};
+
+TEST_P(CandyCatchOnScreens, PlayedToTheEndAndHomeToTheCardsPage) {
     fromTheLandingToTheGame();
     cutTwentyTimes();
     auto& dialog = dialogWhenShown();
     const int caught = game()->caught();
     EXPECT_EQ(dialog.stars(), CandyCatch::starsFor(caught));
-    EXPECT_GE(caught, 14) << "timed cuts should land most candies";
+    EXPECT_GE(caught, 18) << "every candy cut to come down over the sack should land in it";
     EXPECT_EQ(dialog.stars(), 3);
     expectTheGameWasHeard(caught);
 
@@ -109,6 +115,12 @@ TEST_F(CandyCatchRun, PlayedToTheEndAndHomeToTheCardsPage) {
     EXPECT_EQ(slider().currentPage(), 1);  // the page of the card last tapped
     EXPECT_EQ(ctx().G_LAST_SCENE, kScene);
 }
+
+// Ratios 1.7, 1.3 and 1.5: the sack is centred on each, so the candy that swings about the
+// centre can come down into it.
+INSTANTIATE_TEST_SUITE_P(Screens, CandyCatchOnScreens,
+                         ::testing::Values(gametest::Screen{540, 960}, gametest::Screen{768, 1024}, gametest::Screen{640, 960}),
+                         [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
 
 TEST_F(CandyCatchRun, PlayedToTheEndAndReplayed) {
     fromTheLandingToTheGame();

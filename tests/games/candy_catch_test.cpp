@@ -7,6 +7,8 @@
 
 #include "Classes/Games/CandyCatch/Candy.hpp"
 #include "Classes/Games/CandyCatch/CandyCatch.hpp"
+#include "Classes/Games/CandyCatch/Rope.hpp"
+#include "Classes/Games/CandyCatch/Sack.hpp"
 #include "Classes/Sound/SoundControl.hpp"
 #include "engine/Image.hpp"
 #include "engine/Physics.hpp"
@@ -16,6 +18,7 @@ namespace {
 
 using Classes::Games::CandyCatch::Candy;
 using Classes::Games::CandyCatch::CandyCatch;
+using Classes::Games::CandyCatch::Rope;
 constexpr const char* kScene = "Scenes.Games.CandyCatch";
 
 class CandyCatchTest : public ::testing::Test {
@@ -32,7 +35,7 @@ protected:
     CandyCatch& game() { return *dynamic_cast<CandyCatch*>(run.gameScene()->game()); }
     double W() { return run.rt.content().width; }
     double H() { return run.rt.content().height; }
-    double sackCentre() { return run.rt.content().declaredWidth / 2; }
+    double sackCentre() { return W() / 2; }
     std::string counter() { return game().starBar()->counter()->mainText()->text(); }
 
     // A swipe across the whole width below the banner and the pause button: it always meets the
@@ -173,6 +176,116 @@ TEST_F(CandyCatchTest, ACatchCountsOnceAndTheSackChews) {
     game().sack()->restartColide();
     dropCandy(c, b - 260, 3);
     run.advance(1500);
+    EXPECT_EQ(catches, 2);
+    EXPECT_EQ(game().caught(), 2);
+}
+
+// Drops into the sack, each counted exactly once, however the candy ends up inside: the
+// heights are the candy's fall to the strip.
+struct Drop {
+    const char* name;
+    int kind;
+    double dx, rotation, height;
+};
+
+class CandyDrops : public CandyCatchTest {
+protected:
+    CandyDrops() {
+        // the chain and its candy out of the way of drops from high up
+        Rope* rope = game().currentRope();
+        rope->removeRope();
+        rope->child(rope->numChildren())->removeSelf();
+        run.advance(600);
+        stripTop = game().sack()->strip->contentBounds().yMin;
+        game().sack()->addEventListener("onSackAdded", [this](engine::Event&) { return lastCatchAt = run.rt.now(), false; });
+    }
+    std::shared_ptr<Candy> drop(const Drop& d) {
+        auto candy = Candy::construct(d.kind);
+        candy->rotation = d.rotation;
+        game().insert(candy);
+        candy->placeAt(sackCentre() + d.dx, stripTop - d.height);
+        return candy;
+    }
+    // Up to `ms` until the number of catches reaches `count`; the time it took.
+    std::optional<double> untilCaught(int count, double ms = 3000) {
+        const double start = run.rt.now();
+        while (catches < count && run.rt.now() - start < ms) run.advance(1);
+        if (catches < count) return std::nullopt;
+        return run.rt.now() - start;
+    }
+    // A caught candy does not count again, even once the sack is open again (as at the next
+    // cut), and it goes 1500 ms after its catch.
+    void expectCountedOnceAndGone(const std::shared_ptr<Candy>& candy, int count) {
+        EXPECT_TRUE(candy->caught);
+        game().sack()->restartColide();
+        run.advance(lastCatchAt + 1450 - run.rt.now());
+        EXPECT_EQ(catches, count);
+        EXPECT_FALSE(candy->isRemoved());
+        run.advance(100);
+        EXPECT_TRUE(candy->isRemoved());
+        EXPECT_EQ(catches, count);
+        EXPECT_EQ(game().caught(), count);
+    }
+    double stripTop = 0, lastCatchAt = 0;
+};
+
+TEST_F(CandyDrops, EveryCandyThatEntersTheSackCountsOnce) {
+    const Drop drops[] = {
+        {"flat, from 450", 1, 0, 0, 450},
+        {"flat, from 600", 1, 0, 0, 600},
+        {"round, from 600", 5, 5, 0, 600},
+        {"on its edge", 4, 0, 90, 450},
+        {"wedged between the left wall and the strip", 2, -15, 0, 450},
+        {"stuck on the right wall above the strip", 3, 30, 20, 450},
+        {"heart, off the centre", 6, -25, 45, 600},
+    };
+    int count = 0;
+    for (const Drop& d : drops) {
+        SCOPED_TRACE(d.name);
+        game().sack()->restartColide();
+        auto candy = drop(d);
+        ASSERT_TRUE(untilCaught(++count)) << "not counted";
+        expectCountedOnceAndGone(candy, count);
+    }
+}
+
+// A candy held up inside the opening (by another candy, or by something stuck across the
+// sack) counts when it comes to rest there, though it never reaches the strip.
+TEST_F(CandyDrops, ACandyRestingInsideAboveTheStripCounts) {
+    auto ledge = engine::newRect(game().sack(), sackCentre() - 60, stripTop - 45, 120, 6);
+    ledge->anchorX = ledge->anchorY = 0;
+    engine::physics(run.rt).addBody(*ledge, {.type = engine::BodyType::Static});
+    int strip = 0;
+    engine::onCollision(*game().sack()->strip, [&strip](engine::CollisionEvent& e) {
+        if (e.phase == engine::CollisionPhase::Began) ++strip;
+    });
+    auto candy = drop({"on a ledge", 5, 0, 0, 450});
+    const auto took = untilCaught(1);
+    ASSERT_TRUE(took) << "not counted";
+    EXPECT_GT(*took, 250) << "counted before it came to rest";
+    EXPECT_EQ(strip, 0);
+    expectCountedOnceAndGone(candy, 1);
+}
+
+// The second lands on the first while it still lies in the sack: a first candy left uncounted
+// on the strip would have kept every later one from reaching it.
+TEST_F(CandyDrops, OneAfterAnotherOnACandyAtRest) {
+    auto first = drop({"first", 1, 0, 0, 450});
+    ASSERT_TRUE(untilCaught(1));
+    run.advance(200);  // it comes to rest on the strip as the second falls
+    game().sack()->restartColide();  // the next cut
+    bool landedOnTheFirst = false;
+    engine::onCollision(*first, [&](engine::CollisionEvent& e) {
+        if (e.phase == engine::CollisionPhase::Began && e.other && e.other->name == "second") landedOnTheFirst = true;
+    });
+    auto second = drop({"second", 4, 0, 0, 200});
+    second->name = "second";
+    ASSERT_TRUE(untilCaught(2)) << "the second candy was not counted";
+    EXPECT_TRUE(landedOnTheFirst);
+    EXPECT_FALSE(first->isRemoved()) << "counted only once the first had gone";
+    run.advance(3000);
+    EXPECT_TRUE(first->isRemoved());
+    EXPECT_TRUE(second->isRemoved());
     EXPECT_EQ(catches, 2);
     EXPECT_EQ(game().caught(), 2);
 }

@@ -133,49 +133,112 @@ void ropeSegment(Canvas& c) {
 
 const Color kBurlap = Color::hex(0xE0A867);
 
-// The front of the sack: a round-bottomed bag as wide as the frame, its rolled lip at the top
-// (a little higher on the right), a patch, stitches and a happy face.
+// The front's frame, as design units: the back is drawn in them too, so that what the two
+// pictures show of the opening meets where the back's frame ends. The game shows both at the
+// same scale, centred on each other, the back's top 13 units (shown) above the front's.
+constexpr double kFrontW = 115, kFrontH = 107, kBackW = 105, kBackH = 33;
+constexpr double kBackLeft = (kFrontW - kBackW) / 2, kBackTop = -13 / 1.5;
+
+// The front's outline, traced along the sack's body (its walls are fixed in the game, the
+// body's points halved and moved from the frame's centre to its corner): the two top corners
+// held up as posts, the left one lower; the near lip sagging between them; the neck pinched
+// where the walls narrow; the bag bulging below it to the frame's sides.
+const std::vector<std::pair<double, double>>& sackOutline() {
+    static const std::vector<std::pair<double, double>> points = {
+        // the left post and the near lip
+        {7.5, 30.2}, {10.5, 32.2}, {12.6, 33.9}, {14.2, 34.6}, {35, 34.6}, {58, 34.4}, {82, 33.6}, {101.8, 31.8},
+        // the right post
+        {102.2, 26.4}, {104.2, 24.8}, {106.4, 26.6}, {108.6, 30.2}, {110.6, 34.2}, {112.4, 38.6}, {113.6, 43.4},
+        // the right side: the neck, the bulge
+        {109.4, 49.2}, {107.8, 53.4}, {109.8, 61.6}, {113.2, 69.6}, {113.8, 78}, {113.6, 86}, {113.4, 94},
+        // the bottom
+        {110.2, 101.8}, {100, 105.6}, {57.5, 106.4}, {15, 105.6}, {4.6, 101.8},
+        // the left side: the bulge, the neck, the post
+        {1.4, 94}, {0.8, 84}, {0.2, 76}, {1.4, 70}, {2.6, 64}, {4.4, 56}, {5.4, 50.6}, {3.9, 47}, {1.9, 42.4},
+        {1.8, 38}, {2.6, 34.6}, {5, 32.4},
+    };
+    return points;
+}
+
+// The opening between the posts, in the front's units: the far lip arching over the dark
+// inside, both reaching down behind the near lip.
+void sackOpening(cairo_t* cr, const Space& s) {
+    Color edge = kBurlap.darker(0.55);
+    Path farLip = curves(s, {15.2, 40}, {{15.2, 12, 32, 3.5, 57.5, 3.5}, {83, 3.5, 101.8, 12, 101.8, 40}, {70, 40, 40, 40, 15.2, 40}});
+    paint(cr, farLip, Look(kBurlap.lighter(0.1)).width(outline(s, 1.4)).lineColor(edge).flat());
+    const auto innerEdge = [&](cairo_t* k) {
+        cairo_move_to(k, s.X(21.5), s.Y(40));
+        cairo_curve_to(k, s.X(21.5), s.Y(18), s.X(37), s.Y(9.5), s.X(57.5), s.Y(9.5));
+        cairo_curve_to(k, s.X(78), s.Y(9.5), s.X(95), s.Y(18), s.X(95), s.Y(40));
+    };
+    {
+        Saved g(cr);
+        cairo_new_path(cr);
+        innerEdge(cr);
+        cairo_close_path(cr);
+        setGradient(cr, 0, s.Y(9.5), 0, s.Y(30), {{0, Color::hex(0x6A3E26)}, {1, Color::hex(0x4A2A1A)}});
+        cairo_fill(cr);
+    }
+    stroke(cr, innerEdge, edge, outline(s, 1.2));
+}
+
 void sackFront(Canvas& c) {
     cairo_t* cr = c.cr();
-    Space s(c.box(), 115, 107);
+    Space s(c.box(), kFrontW, kFrontH);
     Color edge = kBurlap.darker(0.55);
-    Path bag = curves(s, {4, 19}, {{2, 50, 0, 86, 12, 98}, {30, 108, 86, 108, 103, 97}, {114, 84, 113, 48, 111, 12},
-                                   {80, 20, 36, 22, 4, 19}});
-    paint(cr, bag, Look(kBurlap).width(outline(s, 2)).lineColor(edge).noShadow());
+    // What the back's frame cannot show of the opening, between the posts (and a little of what
+    // it shows, so that no seam is seen). Drawn whole and then laid on through the clip, so that
+    // the clip's soft edge does not let the far lip show through the inside.
+    cairo_push_group(cr);
+    sackOpening(cr, s);
+    cairo_pop_group_to_source(cr);
+    {
+        ClipTo clip(cr, polygon(s, {{14.8, kBackTop + kBackH - 2}, {102, kBackTop + kBackH - 2}, {102, 40}, {14.8, 40}}));
+        cairo_paint(cr);
+    }
+    Path bag = smoothClosed(s, sackOutline());
+    paint(cr, bag, Look(kBurlap).width(outline(s, 1.2)).lineColor(edge).noShadow().noGloss());
     {
         ClipTo clip(cr, bag);
-        for (double y = 30; y < 107; y += 7) line(cr, s, {{0, y}, {115, y - 3}}, kBurlap.darker(0.18).alpha(0.35), 1);
-        for (double x = 8; x < 115; x += 7) line(cr, s, {{x, 18}, {x - 2, 107}}, kBurlap.darker(0.18).alpha(0.25), 1);
-        fill(cr, ellipseAt(s, 57, 104, 60, 12), kBurlap.darker(0.2).alpha(0.35));
+        for (double y = 40; y < 107; y += 7) line(cr, s, {{0, y}, {115, y - 3}}, kBurlap.darker(0.18).alpha(0.35), 1);
+        for (double x = 8; x < 115; x += 7) line(cr, s, {{x, 22}, {x - 2, 107}}, kBurlap.darker(0.18).alpha(0.25), 1);
+        fill(cr, ellipseAt(s, 57, 104, 60, 10), kBurlap.darker(0.2).alpha(0.35));
+        // the rolled lip with its stitches, the posts included
+        Path lip = curves(s, {-2, 20}, {{40, 20, 80, 16, 118, 18}, {118, 30, 118, 40, 118, 46},
+                                       {80, 45, 40, 43, -2, 44}, {-2, 36, -2, 28, -2, 20}});
+        paint(cr, lip, Look(kBurlap.lighter(0.15)).width(outline(s, 1.2)).lineColor(edge).flat());
+        for (double x = 16; x < 100; x += 9) line(cr, s, {{x, 38.5 + x * 0.01}, {x + 4, 42 + x * 0.01}}, edge.alpha(0.5), 1.1);
+        // the cord around the neck
+        Path cord = curves(s, {-2, 46.5}, {{40, 49.5, 80, 51, 118, 48.5}, {118, 51, 118, 53.5, 118, 55},
+                                         {80, 57.5, 40, 56, -2, 53}, {-2, 51, -2, 48.5, -2, 46.5}});
+        paint(cr, cord, Look(p::rose).width(outline(s, 1)).lineColor(p::rose.darker(0.45)).flat());
+        for (double x = 6; x < 112; x += 6) line(cr, s, {{x, 47.5 + x * 0.02}, {x + 3, 54.5 + x * 0.02}}, p::rose.darker(0.3).alpha(0.6), 0.9);
     }
-    // the rolled lip
-    Path lip = curves(s, {2, 14}, {{36, 18, 80, 16, 113, 7}, {114, 13, 114, 19, 112, 22}, {80, 30, 36, 31, 3, 26},
-                                   {1, 22, 1, 18, 2, 14}});
-    paint(cr, lip, Look(kBurlap.lighter(0.15)).width(outline(s, 1.8)).lineColor(edge).noShadow());
-    for (double x = 10; x < 110; x += 9) line(cr, s, {{x, 17.5 - x * 0.05}, {x + 4, 22.5 - x * 0.05}}, edge.alpha(0.5), 1.2);
+    stroke(cr, bag, edge, outline(s, 1.2));
+    // the cord's bow
+    for (double d : {-1.0, 1.0})
+        paint(cr, polygon(s, {{88, 52}, {88 + d * 9, 46}, {88 + d * 10, 58}}), Look(p::pink).width(outline(s, 1)).lineColor(p::rose.darker(0.45)).flat());
+    paint(cr, circleAt(s, 88, 52, 2.6), Look(p::rose).width(outline(s, 0.9)).lineColor(p::rose.darker(0.45)).flat());
     // a patch with stitches
-    paint(cr, boxAt(s, 80, 70, 20, 18, 3), flat(p::pink.lighter(0.2), s, 1.3).lineColor(edge));
+    paint(cr, boxAt(s, 14, 80, 17, 15, 3), flat(p::pink.lighter(0.2), s, 1.2).lineColor(edge));
     {
         Saved d(cr);
         double dash[] = {s.S(2.5), s.S(2)};
         cairo_set_dash(cr, dash, 2, 0);
-        stroke(cr, boxAt(s, 82.5, 72.5, 15, 13, 2), edge, s.S(0.9));
+        stroke(cr, boxAt(s, 16.5, 82.5, 12, 10, 2), edge, s.S(0.9));
     }
     // the face
-    Space f(s.at(28, 38, 56, 40), 56, 40);
-    for (double x : {14.0, 42.0}) eye(cr, f, x, 12, 7.5, p::brown);
-    arc(cr, f, 28, 20, 11, 20, 160, edge, 2.6);
-    for (double x : {4.0, 52.0}) fill(cr, ellipseAt(f, x, 24, 6, 3.5), p::rose.alpha(0.4));
+    Space f(s.at(31, 60, 54, 36), 56, 40);
+    for (double x : {14.0, 42.0}) eye(cr, f, x, 11, 7.5, p::brown);
+    arc(cr, f, 28, 19, 11, 20, 160, edge, 2.6);
+    for (double x : {4.0, 52.0}) fill(cr, ellipseAt(f, x, 23, 6, 3.5), p::rose.alpha(0.4));
 }
 
-// The back of the opening: the dark inside of the sack under its far lip.
+// The back of the opening: its upper part, drawn in the front's units.
 void sackBack(Canvas& c) {
-    cairo_t* cr = c.cr();
-    Space s(c.box(), 105, 33);
-    Color edge = kBurlap.darker(0.55);
-    paint(cr, ellipseAt(s, 52.5, 17.5, 50, 14.5), Look(kBurlap.lighter(0.1)).width(outline(s, 1.6)).lineColor(edge).noShadow().noGloss());
-    paint(cr, ellipseAt(s, 52.5, 20, 44, 10.5), flat(Color::hex(0x5A3320), s, 1).lineColor(edge));
-    fill(cr, ellipseAt(s, 52.5, 24, 36, 6), Color::hex(0x3A2016).alpha(0.8));
+    const Box b = c.box();
+    const double k = b.w / kBackW;
+    sackOpening(c.cr(), Space({b.x - kBackLeft * k, b.y - kBackTop * k, kFrontW * k, kFrontH * k}, kFrontW, kFrontH));
 }
 
 void sackShadow(Canvas& c) { softShadow(c.cr(), c.box(), 0.4); }

@@ -41,7 +41,8 @@ public:
     // at the next step, and a joint is made against where the body is now).
     void placeAt(double x, double y);
 
-    bool hasFired = false;
+    bool hasFired = false;  // it has hit the floor
+    bool caught = false;    // the sack has counted it
 
 private:
     void addBody();

@@ -1,5 +1,7 @@
 #include "Classes/Games/CandyCatch/Sack.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "AppContext.hpp"
@@ -22,6 +24,10 @@ using Assets::Images::Games::CandyCatch::frameImage;
 constexpr double kFrontShownBelowBase = 0.85;  // of the front's shown height, above the base line
 constexpr double kBackAboveFront = 13;
 constexpr double kStripWidth = 115, kStripHeight = 10, kStripAboveFrontBottom = 20;
+constexpr double kBodyScale = 0.75;  // the front's body is written at double resolution
+// The opening in the body's units, from the front picture's centre: between the walls' inner
+// edges at their tops, from the lower of the two wall tops down (to the strip).
+constexpr double kOpeningLeft = -87, kOpeningRight = 89, kOpeningTop = -48;
 constexpr double kHeartsOffset = 20;
 constexpr double kUnicornScale = 1.25, kUnicornRise = 0.6, kUnicornMs = 1000;
 
@@ -49,7 +55,7 @@ void after(const std::shared_ptr<engine::DisplayObject>& obj, double ms, std::fu
 std::shared_ptr<Sack> Sack::construct(double baseY) {
     auto sack = std::make_shared<Sack>();
     engine::placeNew(sack, nullptr);
-    const double c = engine::rt().content().declaredWidth / 2;
+    const double c = engine::rt().content().width / 2;
 
     sack->shadow = part(sack.get(), "sack-shadow", kScale, 0.5, 0);
     sack->shadow->x = c, sack->shadow->y = baseY;
@@ -80,14 +86,81 @@ std::shared_ptr<Sack> Sack::construct(double baseY) {
     engine::onCollision(*sack->strip, [weak](engine::CollisionEvent& e) {
         if (auto s = weak.lock()) s->onStripCollision(e);
     });
+    sack->buildOpening();
     return sack;
 }
 
+void Sack::onRemoved() {
+    if (frameListener_) engine::rt().removeFrameListener(frameListener_);
+    frameListener_ = 0;
+    inside_.clear();
+    engine::Group::onRemoved();
+}
+
+// A sensor over the opening, so that the sack knows which candies may be resting inside.
+void Sack::buildOpening() {
+    const double cx = front->x, cy = front->y + front->height() * kScale / 2;
+    const double top = cy + kBodyScale * kOpeningTop, bottom = strip->contentBounds().yMin;
+    opening = engine::newRect(this, cx + kBodyScale * kOpeningLeft, top, kBodyScale * (kOpeningRight - kOpeningLeft), bottom - top);
+    opening->anchorX = opening->anchorY = 0;
+    opening->isVisible = false;
+    engine::physics(engine::rt()).addBody(*opening, {.type = engine::BodyType::Static, .fixtures = {{.isSensor = true}}});
+    std::weak_ptr<Sack> weak = std::static_pointer_cast<Sack>(self());
+    engine::onCollision(*opening, [weak](engine::CollisionEvent& e) {
+        if (auto s = weak.lock()) s->onOpeningCollision(e);
+    });
+    frameListener_ = engine::rt().addFrameListener([weak](double) {
+        if (auto s = weak.lock()) s->checkResting();
+    });
+}
+
+// Counted at the first touch: a candy that rests on the strip never ends its contact.
 void Sack::onStripCollision(engine::CollisionEvent& e) {
-    if (closed_ || e.phase != engine::CollisionPhase::Ended) return;
+    if (e.phase != engine::CollisionPhase::Began) return;
+    if (auto candy = std::dynamic_pointer_cast<Candy>(e.other)) take(candy);
+}
+
+void Sack::onOpeningCollision(engine::CollisionEvent& e) {
     auto candy = std::dynamic_pointer_cast<Candy>(e.other);
     if (!candy) return;
+    const auto same = [&candy](const Inside& in) { return in.candy.lock() == candy; };
+    if (e.phase == engine::CollisionPhase::Began) {
+        if (std::none_of(inside_.begin(), inside_.end(), same)) inside_.push_back({candy});
+    } else if (e.phase == engine::CollisionPhase::Ended) {
+        std::erase_if(inside_, same);
+    }
+}
+
+// A candy that stays still with its centre inside the opening counts, though it never reached
+// the strip: one wedged between the walls, or lying on another.
+void Sack::checkResting() {
+    std::erase_if(inside_, [](const Inside& in) {
+        auto c = in.candy.lock();
+        return !c || c->isRemoved() || c->caught;
+    });
+    std::vector<std::shared_ptr<Candy>> resting;
+    for (Inside& in : inside_) {
+        auto candy = in.candy.lock();
+        in.stillFrames = restsInside(*candy) ? in.stillFrames + 1 : 0;
+        if (in.stillFrames >= kRestFrames) resting.push_back(candy);
+    }
+    for (const auto& candy : resting) take(candy);
+}
+
+bool Sack::restsInside(const Candy& candy) const {
+    const engine::Bounds box = opening->contentBounds(), own = candy.contentBounds();
+    const double cx = (own.xMin + own.xMax) / 2, cy = (own.yMin + own.yMax) / 2;
+    if (cx < box.xMin || cx > box.xMax || cy < box.yMin || cy > box.yMax) return false;
+    const auto body = engine::physics(engine::rt()).bodyOf(candy);
+    if (!body) return false;
+    const engine::Vec2 v = body->linearVelocity();
+    return std::hypot(v.x, v.y) < kRestSpeed;
+}
+
+void Sack::take(const std::shared_ptr<Candy>& candy) {
+    if (closed_ || candy->caught || candy->isRemoved()) return;
     closed_ = true;
+    candy->caught = true;
     dispatchEvent(kSackAddedEvent);
 
     auto self = std::static_pointer_cast<Sack>(this->self());

@@ -1,8 +1,12 @@
 #pragma once
-// The sack at the bottom centre: shadow, back, the hidden unicorn, the front with its body and an
-// invisible catch strip across the opening. A candy counts when its contact with the strip ends
-// while the sack is open; the sack then closes until the next cut.
+// The sack at the bottom centre: shadow, back, the hidden unicorn, the front with its body, an
+// invisible catch strip across the inside and an invisible sensor filling the opening. A candy
+// that has entered the sack counts, once, while the sack is open: when it first touches the
+// strip, or when it comes to rest inside the opening without touching it (wedged between the
+// walls, or lying on another candy). The sack then closes until the next cut, and the caught
+// candy goes 1500 ms later.
 #include <memory>
+#include <vector>
 
 #include "engine/Display.hpp"
 #include "engine/Physics.hpp"
@@ -11,6 +15,8 @@
 
 namespace Classes::Games::CandyCatch {
 
+class Candy;
+
 inline constexpr const char* kSackAddedEvent = "onSackAdded";
 
 class Sack : public engine::Group {
@@ -18,8 +24,11 @@ public:
     static constexpr double kScale = 1.5;
     static constexpr double kHeartsDelayMs = 1000, kRemoveCaughtMs = 1500;
     static constexpr double kBiteMs = 220;
+    // At rest: slower than this (units per second) for this many frames in a row.
+    static constexpr double kRestSpeed = 30;
+    static constexpr int kRestFrames = 12;
 
-    // The sack with its base line at baseY, centred on half the declared content width.
+    // The sack with its base line at baseY, centred across the screen.
     static std::shared_ptr<Sack> construct(double baseY);
 
     // The chew: four bites widening and narrowing the sack, then "yummy1" or "yummy2".
@@ -35,13 +44,27 @@ public:
     double restScale() const { return restScale_; }
 
     std::shared_ptr<engine::SheetImage> shadow, back, unicornImage, front;
-    std::shared_ptr<engine::Rect> strip;
+    std::shared_ptr<engine::Rect> strip, opening;
+
+protected:
+    void onRemoved() override;
 
 private:
+    struct Inside {
+        std::weak_ptr<Candy> candy;
+        int stillFrames = 0;
+    };
+    void buildOpening();
     void onStripCollision(engine::CollisionEvent& e);
+    void onOpeningCollision(engine::CollisionEvent& e);
+    void checkResting();
+    bool restsInside(const Candy& candy) const;
+    void take(const std::shared_ptr<Candy>& candy);
     void bite(int step);
     bool closed_ = false;
     double restScale_ = kScale;
+    std::vector<Inside> inside_;  // candies overlapping the opening
+    engine::ListenerId frameListener_ = 0;
 };
 
 }  // namespace Classes::Games::CandyCatch

@@ -27,8 +27,7 @@ std::vector<ShapeFixture> sackFront() {
     };
 }
 
-// Candies bounce a little, so that one landing on the sack's catch strip leaves it again and its
-// contact ends (that is when a catch counts).
+// Candies bounce a little when they land, on the strip as on the floor.
 constexpr double kCandyDensity = 1, kCandyFriction = 0.3, kCandyBounce = 0.3;
 
 ShapeFixture candyPart(std::vector<double> shape) {
