@@ -249,6 +249,26 @@ TEST_F(CandyDrops, EveryCandyThatEntersTheSackCountsOnce) {
     }
 }
 
+// Every kind dropped from three heights at five places across the opening and four angles:
+// each candy counts once, whatever it does in the sack.
+TEST_F(CandyDrops, ASweepOfDropsEachCountsOnce) {
+    int count = 0;
+    for (int kind = 1; kind <= 6; ++kind)
+        for (double dx : {-30.0, -15.0, 0.0, 15.0, 30.0})
+            for (double rotation : {0.0, 20.0, 45.0, 80.0})
+                for (double height : {220.0, 450.0, 600.0}) {
+                    SCOPED_TRACE("candy" + std::to_string(kind) + " at " + std::to_string(dx) + ", turned " +
+                                 std::to_string(rotation) + ", from " + std::to_string(height));
+                    game().sack()->restartColide();
+                    auto candy = drop({"", kind, dx, rotation, height});
+                    ASSERT_TRUE(untilCaught(++count)) << "not counted";
+                    run.advance(lastCatchAt + 1550 - run.rt.now());
+                    ASSERT_TRUE(candy->isRemoved());
+                    ASSERT_EQ(catches, count);
+                }
+    EXPECT_EQ(game().caught(), 360);
+}
+
 // A candy held up inside the opening (by another candy, or by something stuck across the
 // sack) counts when it comes to rest there, though it never reaches the strip.
 TEST_F(CandyDrops, ACandyRestingInsideAboveTheStripCounts) {

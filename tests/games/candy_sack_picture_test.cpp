@@ -119,7 +119,8 @@ protected:
 // Where an edge lies along a line of samples (a column or a row), from the sack's origin (the
 // front picture's top centre); nothing where it has none.
 struct Profile {
-    double from = 0, step = 0.5;  // where the first sample lies, and the distance between them
+    explicit Profile(double start) : from(start) {}
+    double from, step = 0.5;  // where the first sample lies, and the distance between them
     std::vector<std::optional<double>> edges;
 };
 

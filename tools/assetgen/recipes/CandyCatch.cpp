@@ -164,19 +164,19 @@ const std::vector<std::pair<double, double>>& sackOutline() {
 // inside, both reaching down behind the near lip.
 void sackOpening(cairo_t* cr, const Space& s) {
     Color edge = kBurlap.darker(0.55);
-    Path farLip = curves(s, {15.2, 40}, {{15.2, 12, 32, 3.5, 57.5, 3.5}, {83, 3.5, 101.8, 12, 101.8, 40}, {70, 40, 40, 40, 15.2, 40}});
+    Path farLip = curves(s, {15.2, 40}, {{15.2, 13, 28, 7, 57.5, 7}, {87, 7, 101.8, 13, 101.8, 40}, {70, 40, 40, 40, 15.2, 40}});
     paint(cr, farLip, Look(kBurlap.lighter(0.1)).width(outline(s, 1.4)).lineColor(edge).flat());
     const auto innerEdge = [&](cairo_t* k) {
-        cairo_move_to(k, s.X(21.5), s.Y(40));
-        cairo_curve_to(k, s.X(21.5), s.Y(18), s.X(37), s.Y(9.5), s.X(57.5), s.Y(9.5));
-        cairo_curve_to(k, s.X(78), s.Y(9.5), s.X(95), s.Y(18), s.X(95), s.Y(40));
+        cairo_move_to(k, s.X(21), s.Y(40));
+        cairo_curve_to(k, s.X(21), s.Y(18), s.X(34), s.Y(12), s.X(57.5), s.Y(12));
+        cairo_curve_to(k, s.X(81), s.Y(12), s.X(95.5), s.Y(18), s.X(95.5), s.Y(40));
     };
     {
         Saved g(cr);
         cairo_new_path(cr);
         innerEdge(cr);
         cairo_close_path(cr);
-        setGradient(cr, 0, s.Y(9.5), 0, s.Y(30), {{0, Color::hex(0x6A3E26)}, {1, Color::hex(0x4A2A1A)}});
+        setGradient(cr, 0, s.Y(12), 0, s.Y(30), {{0, Color::hex(0x6A3E26)}, {1, Color::hex(0x4A2A1A)}});
         cairo_fill(cr);
     }
     stroke(cr, innerEdge, edge, outline(s, 1.2));
