@@ -1,6 +1,8 @@
-// The candy catch on its scene: the layout, the stars rule, the counter and the next chain after
-// a cut, catches counted once with the chew, the floor sound once per candy, pausing, the end
-// 8500 ms after the twentieth cut (later by a pause), and nothing from a game that was cleaned.
+// The candy catch on its scene: the layout, the sack centred at every ratio, the stars rule, the
+// counter and the next chain after a cut, catches counted once with the chew, drops into the
+// sack each counted once however the candy ends up inside, the floor sound once per candy,
+// pausing, the end 8500 ms after the twentieth cut (later by a pause), and nothing from a game
+// that was cleaned.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -112,6 +114,26 @@ TEST_F(CandyCatchTest, TheSceneAndTheGameAreLaidOut) {
     EXPECT_TRUE(engine::physics(run.rt).isRunning());
 }
 
+// The sack stands under the middle of the swing at every ratio; at 1.5 half the declared width
+// (122) is a quarter of the way across the screen (486.7 wide).
+TEST(CandyCatchSack, CentredOnTheScreenAtEveryRatio) {
+    for (const gametest::Screen screen : {gametest::Screen{540, 960}, gametest::Screen{768, 1024}, gametest::Screen{640, 960},
+                                          gametest::Screen{1080, 2340}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        gametest::GameRun run(screen);
+        run.enter(kScene);
+        auto& sack = *dynamic_cast<CandyCatch*>(run.gameScene()->game())->sack();
+        const double middle = run.rt.content().width / 2;
+        EXPECT_DOUBLE_EQ(sack.front->x, middle);
+        EXPECT_DOUBLE_EQ(sack.back->x, middle);
+        EXPECT_DOUBLE_EQ(sack.shadow->x, middle);
+        for (const auto* part : {sack.strip.get(), sack.opening.get()}) {
+            const engine::Bounds b = part->contentBounds();
+            EXPECT_NEAR((b.xMin + b.xMax) / 2, middle, 1);
+        }
+    }
+}
+
 TEST(CandyCatchStars, ByTheShareCaught) {
     const std::pair<int, int> cases[] = {{0, 1}, {1, 1}, {6, 1}, {7, 2}, {13, 2}, {14, 3}, {19, 3}, {20, 3}};
     for (const auto& [caught, stars] : cases) EXPECT_EQ(CandyCatch::starsFor(caught), stars) << caught;
@@ -144,7 +166,7 @@ TEST_F(CandyCatchTest, ACatchCountsOnceAndTheSackChews) {
     double caughtAt = -1;
     game().sack()->addEventListener("onSackAdded", [&](engine::Event&) { return caughtAt = run.rt.now(), false; });
     for (int i = 0; i < 180 && caughtAt < 0; ++i) run.advance(1);
-    ASSERT_GE(caughtAt, 0) << "the candy never left the catch strip";
+    ASSERT_GE(caughtAt, 0) << "the candy was never counted";
     EXPECT_EQ(catches, 1);
     EXPECT_EQ(game().caught(), 1);
     EXPECT_TRUE(game().sack()->isClosed());
