@@ -91,7 +91,7 @@ std::shared_ptr<Sack> Sack::construct(double baseY) {
 }
 
 void Sack::onRemoved() {
-    if (frameListener_) engine::rt().removeFrameListener(frameListener_);
+    if (engine::Runtime* r = engine::Runtime::current(); r && frameListener_) r->removeFrameListener(frameListener_);
     frameListener_ = 0;
     inside_.clear();
     engine::Group::onRemoved();
