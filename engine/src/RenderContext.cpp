@@ -243,22 +243,18 @@ bool resident(const Texture* t) {
     return g.texture != 0 && g.context == gpu::activeContext() && !g.stale;
 }
 
+template <class T>
+bool sameBytes(const std::vector<T>& x, const std::vector<T>& y) {
+    return x.size() == y.size() && (x.empty() || std::memcmp(x.data(), y.data(), x.size() * sizeof(T)) == 0);
+}
+
 }  // namespace
 
 bool RenderContext::Command::operator==(const Command& o) const {
-    return kind == o.kind && first == o.first && count == o.count && stencil == o.stencil &&
-           clipsAfter == o.clipsAfter && versions[0] == o.versions[0] && versions[1] == o.versions[1] &&
-           target == o.target && sameAffine(view, o.view) && clear == o.clear &&
-           (kind != Kind::Draw || state == o.state);
-}
-
-bool RenderContext::Frame::operator==(const Frame& o) const {
-    const auto sameBytes = [](const auto& x, const auto& y) {
-        return x.size() == y.size() && (x.empty() || std::memcmp(x.data(), y.data(), x.size() * sizeof(x[0])) == 0);
-    };
-    return screen.fbo == o.screen.fbo && screen.width == o.screen.width && screen.height == o.screen.height &&
-           sameAffine(screen.view, o.screen.view) && commands == o.commands && sameBytes(vertices, o.vertices) &&
-           sameBytes(indices, o.indices);
+    return kind == o.kind && first == o.first && count == o.count && vertexFirst == o.vertexFirst &&
+           vertexCount == o.vertexCount && stencil == o.stencil && clipsAfter == o.clipsAfter &&
+           versions[0] == o.versions[0] && versions[1] == o.versions[1] && target == o.target &&
+           sameAffine(view, o.view) && clear == o.clear && (kind != Kind::Draw || state == o.state);
 }
 
 void RenderContext::beginFrame(unsigned fbo, int w, int h, const Affine& view) {
@@ -276,20 +272,81 @@ void RenderContext::beginFrame(unsigned fbo, int w, int h, const Affine& view) {
     stats_.targetSwitches = 1;
 }
 
-bool RenderContext::endFrame(bool always) {
+bool RenderContext::endFrame() {
     closeBatch();
     if (targets_.size() > 1) logLine("render: a render target was left pushed at the end of the frame");
     while (targets_.size() > 1) popTarget();
     if (!clipStarts_.empty()) logLine("render: a clip was left pushed at the end of the frame");
     clipStarts_.clear();
     clipEnds_.clear();
-    const bool changed = always || !shownValid_ || !(frame_ == shown_) || needsUpload();
-    stats_.submitted = changed && glReady_;
-    if (!stats_.submitted) return false;
-    submit();
+    if (!glReady_) return false;
+    const std::optional<PixelBox> box = changedBox();
+    if (box && box->area() == 0) return false;
+    submit(box);
+    stats_.submitted = true;
+    stats_.redrawnPixels = box ? box->area() : static_cast<long>(frame_.screen.width) * frame_.screen.height;
     std::swap(frame_, shown_);  // keeps both frames' capacity: a steady frame allocates nothing
     shownValid_ = true;
     return true;
+}
+
+// Compared with the frame on screen: when every command is the same and only the vertices of
+// some batches differ, what can look different is inside the box around those vertices, where
+// they were and where they are. Anything else (a state, a picture, a clip, a target, the
+// number of things drawn) may change any pixel.
+std::optional<RenderContext::PixelBox> RenderContext::changedBox() const {
+    const Frame& now = frame_;
+    const Frame& before = shown_;
+    if (!shownValid_ || needsUpload()) return std::nullopt;
+    const bool sameScreen = now.screen.fbo == before.screen.fbo && now.screen.width == before.screen.width &&
+                            now.screen.height == before.screen.height && sameAffine(now.screen.view, before.screen.view);
+    if (!sameScreen || !(now.commands == before.commands) || !sameBytes(now.indices, before.indices) ||
+        now.vertices.size() != before.vertices.size())
+        return std::nullopt;
+    Bounds moved;
+    for (const Command& c : now.commands) {
+        if (c.kind == Command::Kind::PushTarget) return std::nullopt;  // positions there are not the screen's
+        const bool draw = c.kind == Command::Kind::Draw;
+        const std::uint32_t first = draw ? c.vertexFirst : c.first, count = draw ? c.vertexCount : c.count;
+        if (c.kind == Command::Kind::PopTarget || count == 0 ||
+            std::memcmp(&now.vertices[first], &before.vertices[first], count * sizeof(Vertex)) == 0)
+            continue;
+        if (!draw) return std::nullopt;  // a clip that changed changes everything inside it
+        addChangedTriangles(c, moved);
+    }
+    if (!moved.valid) return PixelBox{};
+    return pixelBoxOf(moved);
+}
+
+// Every triangle of the batch with a vertex that differs, where it was and where it is.
+void RenderContext::addChangedTriangles(const Command& c, Bounds& out) const {
+    const auto& now = frame_.vertices;
+    const auto& before = shown_.vertices;
+    const auto differs = [&](std::uint32_t v) { return std::memcmp(&now[v], &before[v], sizeof(Vertex)) != 0; };
+    for (std::uint32_t i = c.first; i + 2 < c.first + c.count; i += 3) {
+        const std::uint32_t* tri = &frame_.indices[i];
+        if (!differs(tri[0]) && !differs(tri[1]) && !differs(tri[2])) continue;
+        for (int k = 0; k < 3; ++k) {
+            out.add(now[tri[k]].x, now[tri[k]].y);
+            out.add(before[tri[k]].x, before[tri[k]].y);
+        }
+    }
+}
+
+// The screen's pixels under a box of content units, with a margin for filtering and the
+// half-covered pixels at its edges.
+RenderContext::PixelBox RenderContext::pixelBoxOf(Bounds units) const {
+    constexpr double kMargin = 2;
+    const Target& s = frame_.screen;
+    Bounds px;
+    for (const Vec2 corner : {Vec2{units.xMin, units.yMin}, Vec2{units.xMax, units.yMin}, Vec2{units.xMin, units.yMax},
+                              Vec2{units.xMax, units.yMax}})
+        px.add(s.view.apply(corner.x, corner.y).x, s.view.apply(corner.x, corner.y).y);
+    const auto clampTo = [](double v, int hi) { return std::clamp(static_cast<int>(v), 0, hi); };
+    const int left = clampTo(std::floor(px.xMin - kMargin), s.width), right = clampTo(std::ceil(px.xMax + kMargin), s.width);
+    const int top = clampTo(std::floor(px.yMin - kMargin), s.height), bottom = clampTo(std::ceil(px.yMax + kMargin), s.height);
+    // GL's rows count from the bottom.
+    return PixelBox{left, s.height - bottom, right, s.height - top};
 }
 
 void RenderContext::forgetLastFrame() { shownValid_ = false; }
@@ -439,6 +496,7 @@ RenderContext::Triangles RenderContext::reserve(const DrawState& state, int vert
     auto& vertices = frame_.vertices;
     auto& indices = frame_.indices;
     const std::size_t v0 = vertices.size(), i0 = indices.size();
+    if (i0 == batchStart_) batchVertexStart_ = v0;  // the batch's first triangles
     vertices.resize(v0 + static_cast<std::size_t>(vertexCount));
     indices.resize(i0 + static_cast<std::size_t>(indexCount));
     stats_.vertices += vertexCount;
@@ -468,6 +526,8 @@ void RenderContext::closeBatch() {
         c.kind = Command::Kind::Draw;
         c.first = static_cast<std::uint32_t>(batchStart_);
         c.count = static_cast<std::uint32_t>(end - batchStart_);
+        c.vertexFirst = static_cast<std::uint32_t>(batchVertexStart_);
+        c.vertexCount = static_cast<std::uint32_t>(frame_.vertices.size() - batchVertexStart_);
         c.state = current_;
         c.versions[0] = versionOf(current_.texture);
         c.versions[1] = versionOf(current_.texture2);
@@ -480,7 +540,7 @@ void RenderContext::closeBatch() {
 
 // --- sending a frame to GL ---------------------------------------------------------------------------
 
-void RenderContext::submit() {
+void RenderContext::submit(const std::optional<PixelBox>& box) {
     const Frame& f = frame_;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -492,6 +552,11 @@ void RenderContext::submit() {
     submitTargets_.clear();
     submitTargets_.push_back(f.screen);
     applyTarget(f.screen);
+    // The whole frame again, but only inside the box: the clear and every draw are cut to it.
+    if (box) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box->x0, box->y0, box->x1 - box->x0, box->y1 - box->y0);
+    }
     glStencilMask(0xFF);
     glClearColor(0, 0, 0, 1);
     glClearStencil(0);
@@ -518,6 +583,7 @@ void RenderContext::submit() {
         }
     }
     applyStencilTest(0);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void RenderContext::submitTargetPush(const Command& c, std::vector<Target>& stack) {

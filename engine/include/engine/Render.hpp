@@ -58,7 +58,8 @@ struct DrawState {
 };
 
 // What a frame is made of. `submitted` is false when it equalled the frame before and nothing
-// was sent to GL (the other figures still describe it).
+// was sent to GL (the other figures still describe it); `redrawnPixels` is how much of the
+// frame was drawn again: all of it, or the box around what changed.
 struct RenderStats {
     int drawCalls = 0;
     int vertices = 0;
@@ -66,6 +67,7 @@ struct RenderStats {
     int stateChanges = 0;
     int targetSwitches = 0;
     bool submitted = false;
+    long redrawnPixels = 0;
 };
 
 class RenderContext {
@@ -136,21 +138,24 @@ public:
     // Starts recording a frame for framebuffer `fbo` of w x h pixels; units map to pixels by
     // `view`.
     void beginFrame(unsigned fbo, int w, int h, const Affine& view);
-    // Ends the frame and sends it to GL unless it equals the frame sent before (or `always`);
-    // true when it was sent.
-    bool endFrame(bool always = false);
+    // Ends the frame and sends it to GL unless it equals the frame sent before; when only the
+    // vertices of some batches moved, only the box around them (before and after) is drawn
+    // again. True when anything was sent.
+    bool endFrame();
     // The next frame is sent whatever it holds (the framebuffer's pixels were lost).
     void forgetLastFrame();
 
 private:
     friend struct ShaderProgram;
-    // One step of a recorded frame. Draw: the indices [first, first + count) under `state`.
-    // Clips: the stencil triangles at vertices [first, first + count), tested against level
-    // `stencil`. Targets: the texture drawn into. `clipsAfter` is the clip depth once done.
+    // One step of a recorded frame. Draw: the indices [first, first + count) under `state`,
+    // which use the vertices [vertexFirst, vertexFirst + vertexCount). Clips: the stencil
+    // triangles at vertices [first, first + count), tested against level `stencil`. Targets:
+    // the texture drawn into. `clipsAfter` is the clip depth once done.
     struct Command {
         enum class Kind : std::uint8_t { Draw, PushClip, PopClip, PushTarget, PopTarget };
         Kind kind = Kind::Draw;
         std::uint32_t first = 0, count = 0;
+        std::uint32_t vertexFirst = 0, vertexCount = 0;
         int stencil = 0, clipsAfter = 0;
         DrawState state;
         std::uint64_t versions[2] = {0, 0};  // of the textures it reads or writes
@@ -172,12 +177,20 @@ private:
         std::vector<Command> commands;
         std::vector<Vertex> vertices;
         std::vector<std::uint32_t> indices;
-        bool operator==(const Frame& o) const;
+    };
+    // Pixels of the screen target, GL rows (0 at the bottom), [x0, x1) x [y0, y1).
+    struct PixelBox {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        long area() const { return static_cast<long>(x1 - x0) * (y1 - y0); }
     };
     struct ProgramVariants;
     void closeBatch();
     bool needsUpload() const;
-    void submit();
+    // What must be drawn again: nothing, a box, or (nullopt) the whole frame.
+    std::optional<PixelBox> changedBox() const;
+    void addChangedTriangles(const Command& c, Bounds& out) const;
+    PixelBox pixelBoxOf(Bounds units) const;
+    void submit(const std::optional<PixelBox>& box);
     void submitTargetPush(const Command& c, std::vector<Target>& stack);
     void submitStencil(const Command& c, const Target& t);
     void applyState(const DrawState& s, const Target& t);
@@ -197,6 +210,7 @@ private:
     DrawState current_;
     bool haveState_ = false;
     std::size_t batchStart_ = 0;  // first index of the batch being filled
+    std::size_t batchVertexStart_ = 0;
     std::vector<Target> targets_;
     std::vector<Target> submitTargets_;
     // Clips as ranges of stencil triangles in the frame's vertices: clip k starts at
