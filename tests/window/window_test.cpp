@@ -9,6 +9,8 @@
 
 #include <signal.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -289,9 +291,13 @@ TEST_F(RealWindow, ShowsTheHeadlessFramesAndAnswersTheMouseAndTheBackKey) {
     // The menu's third build opens on the page of the card tapped last, not where it was.
     ASSERT_TRUE(app.shows(letterboxed(frames["menu-third.png"], 720, 640), "menu-third-letterboxed", kScaled));
 
+    const auto closed = std::chrono::steady_clock::now();
     x->close(app.window());
     const auto status = app.process().waitExit(kBoundSeconds);
     ASSERT_TRUE(status) << "the app did not quit when its window was closed";
+    // Reported for people (bench figures are measured by hand), never asserted.
+    std::printf("the app quit %.0f ms after its window was closed\n",
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - closed).count());
     EXPECT_EQ(describeStatus(*status), "exit code 0") << app.process().output();
 }
 
