@@ -174,6 +174,7 @@ void BM_DrawingRenderSpritesOnly(benchmark::State& state) {
     }
     f.masked->isVisible = f.clip->isVisible = f.snapshot->isVisible = false;
     for (auto _ : state) {
+        f.renderer->context().forgetLastFrame();  // a still frame would send nothing: draw it whole
         f.renderer->renderOnce();
         glFinish();
     }

@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <thread>
 
+#include "QuitSignals.hpp"
 #include "engine/Driver.hpp"
 #include "engine/Log.hpp"
 #include "engine/Render.hpp"
@@ -109,6 +111,7 @@ struct LoopEnd {
     bool quitAtScriptEnd = false;
 
     bool reached(const Runtime& rt) const {
+        if (QuitSignals::received()) return true;
         if (pump && pump->quitRequested()) return true;
         if (player && player->failed()) return true;
         if (quitAtScriptEnd && player && player->finished()) return true;
@@ -131,11 +134,13 @@ void runRealTime(Runtime& rt, const LoopEnd& end) {
         owed = std::min(owed + static_cast<double>(now - last) / ticksPerMs, kMaxCatchUpFrames * frameMs);
         last = now;
         if (owed < frameMs) {
-            SDL_Delay(static_cast<Uint32>(frameMs - owed));
+            // Until the next frame is due, to the microsecond: a whole-millisecond delay would
+            // come back early and spin through the rest.
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(frameMs - owed));
             continue;
         }
         while (owed >= frameMs) {
-            rt.step();  // the renderer shows the frame; with vsync that waits for the display
+            rt.step();  // a frame that changed is shown; with vsync that waits for the display
             owed -= frameMs;
             if (end.reached(rt)) return;
         }
@@ -226,6 +231,9 @@ int runApp(int argc, char** argv, std::function<void(Runtime&)> startup, AppHook
         return 2;
     }
 
+    // Our handlers, not SDL's: SDL would turn the signals into an event that only a window reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const QuitSignals signals;
     Runtime rt(cfg);
     RendererOptions ro;
     ro.pixelWidth = o.pixelWidth;
@@ -238,10 +246,7 @@ int runApp(int argc, char** argv, std::function<void(Runtime&)> startup, AppHook
         return 1;
     }
     Renderer* shown = renderer.get();
-    if (renderer) {
-        SDL_GL_SetSwapInterval(o.headless ? 0 : 1);
-        rt.addService(FramePhase::Render, std::move(renderer));
-    }
+    if (renderer) rt.addService(FramePhase::Render, std::move(renderer));
 
     LoopEnd end;
     if (!o.headless) end.pump = &rt.addService(FramePhase::Input, std::make_unique<EventPump>(rt, shown->window()));
@@ -299,9 +304,10 @@ Vec2 EventPump::toContent(int windowX, int windowY) const {
     double px = windowX, py = windowY;
     int w = 0, h = 0;
     if (window_) SDL_GetWindowSize(window_, &w, &h);
-    if (w > 0 && h > 0) {
-        px = px * rt_.system().pixelWidth / w;
-        py = py * rt_.system().pixelHeight / h;
+    // The window shows the screen letter-boxed (as the renderer draws it): back through that.
+    if (const Letterbox box = fitInside(w, h, rt_.system().pixelWidth, rt_.system().pixelHeight); box.width > 0) {
+        px = (px - box.x) / box.scale;
+        py = (py - box.y) / box.scale;
     }
     const double scale = rt_.content().scale > 0 ? rt_.content().scale : 1;
     return {px / scale, py / scale};

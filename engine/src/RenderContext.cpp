@@ -194,6 +194,7 @@ void RenderContext::releaseGl() {
     glDeleteVertexArrays(1, &vao_);
     vao_ = vbo_ = ibo_ = 0;
     glReady_ = false;
+    shownValid_ = false;
 }
 
 const ShaderProgram* RenderContext::shader(const std::string& name, const std::string& fragmentBody) {
@@ -227,38 +228,143 @@ const ShaderProgram* RenderContext::programFor(const DrawState& s) {
 
 // --- frames and targets ------------------------------------------------------------------------
 
-void RenderContext::beginFrame(unsigned fbo, int w, int h, const Affine& view) {
-    targets_.clear();
-    targets_.push_back(Target{fbo, w, h, view, true, 0});
-    clipPoints_.clear();
-    clipStarts_.clear();
-    haveState_ = false;
-    vertices_.clear();
-    indices_.clear();
-    stats_ = {};
-    applyTarget(targets_.back());
-    glStencilMask(0xFF);
-    glClearColor(0, 0, 0, 1);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    applyStencilTest();
+namespace {
+
+bool sameAffine(const Affine& x, const Affine& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
 }
 
-void RenderContext::endFrame() {
-    flush();
+std::uint64_t versionOf(const Texture* t) { return t ? t->version() : 0; }
+
+// True when the texture's pixels are on the GPU of the current context as they are now.
+bool resident(const Texture* t) {
+    if (!t) return true;
+    const auto& g = const_cast<Texture*>(t)->gpu();
+    return g.texture != 0 && g.context == gpu::activeContext() && !g.stale;
+}
+
+template <class T>
+bool sameBytes(const std::vector<T>& x, const std::vector<T>& y) {
+    return x.size() == y.size() && (x.empty() || std::memcmp(x.data(), y.data(), x.size() * sizeof(T)) == 0);
+}
+
+}  // namespace
+
+bool RenderContext::Command::operator==(const Command& o) const {
+    return kind == o.kind && first == o.first && count == o.count && vertexFirst == o.vertexFirst &&
+           vertexCount == o.vertexCount && stencil == o.stencil && clipsAfter == o.clipsAfter &&
+           versions[0] == o.versions[0] && versions[1] == o.versions[1] && target == o.target &&
+           sameAffine(view, o.view) && clear == o.clear && (kind != Kind::Draw || state == o.state);
+}
+
+void RenderContext::beginFrame(unsigned fbo, int w, int h, const Affine& view) {
+    frame_.screen = Target{fbo, w, h, view, true, 0, nullptr};
+    frame_.commands.clear();
+    frame_.vertices.clear();
+    frame_.indices.clear();
+    targets_.clear();
+    targets_.push_back(frame_.screen);
+    clipStarts_.clear();
+    clipEnds_.clear();
+    haveState_ = false;
+    batchStart_ = 0;
+    stats_ = {};
+    stats_.targetSwitches = 1;
+}
+
+bool RenderContext::endFrame() {
+    closeBatch();
     if (targets_.size() > 1) logLine("render: a render target was left pushed at the end of the frame");
     while (targets_.size() > 1) popTarget();
     if (!clipStarts_.empty()) logLine("render: a clip was left pushed at the end of the frame");
     clipStarts_.clear();
-    clipPoints_.clear();
-    applyStencilTest();
+    clipEnds_.clear();
+    if (!glReady_) return false;
+    const std::optional<PixelBox> box = changedBox();
+    if (box && box->area() == 0) return false;
+    submit(box);
+    stats_.submitted = true;
+    stats_.redrawnPixels = box ? box->area() : static_cast<long>(frame_.screen.width) * frame_.screen.height;
+    std::swap(frame_, shown_);  // keeps both frames' capacity: a steady frame allocates nothing
+    shownValid_ = true;
+    return true;
+}
+
+// Compared with the frame on screen: when every command is the same and only the vertices of
+// some batches differ, what can look different is inside the box around those vertices, where
+// they were and where they are. Anything else (a state, a picture, a clip, a target, the
+// number of things drawn) may change any pixel.
+std::optional<RenderContext::PixelBox> RenderContext::changedBox() const {
+    const Frame& now = frame_;
+    const Frame& before = shown_;
+    if (!shownValid_ || needsUpload()) return std::nullopt;
+    const bool sameScreen = now.screen.fbo == before.screen.fbo && now.screen.width == before.screen.width &&
+                            now.screen.height == before.screen.height && sameAffine(now.screen.view, before.screen.view);
+    if (!sameScreen || !(now.commands == before.commands) || !sameBytes(now.indices, before.indices) ||
+        now.vertices.size() != before.vertices.size())
+        return std::nullopt;
+    Bounds moved;
+    for (const Command& c : now.commands) {
+        if (c.kind == Command::Kind::PushTarget) return std::nullopt;  // positions there are not the screen's
+        const bool draw = c.kind == Command::Kind::Draw;
+        const std::uint32_t first = draw ? c.vertexFirst : c.first, count = draw ? c.vertexCount : c.count;
+        if (c.kind == Command::Kind::PopTarget || count == 0 ||
+            std::memcmp(&now.vertices[first], &before.vertices[first], count * sizeof(Vertex)) == 0)
+            continue;
+        if (!draw) return std::nullopt;  // a clip that changed changes everything inside it
+        addChangedTriangles(c, moved);
+    }
+    if (!moved.valid) return PixelBox{};
+    return pixelBoxOf(moved);
+}
+
+// Every triangle of the batch with a vertex that differs, where it was and where it is.
+void RenderContext::addChangedTriangles(const Command& c, Bounds& out) const {
+    const auto& now = frame_.vertices;
+    const auto& before = shown_.vertices;
+    const auto differs = [&](std::uint32_t v) { return std::memcmp(&now[v], &before[v], sizeof(Vertex)) != 0; };
+    for (std::uint32_t i = c.first; i + 2 < c.first + c.count; i += 3) {
+        const std::uint32_t* tri = &frame_.indices[i];
+        if (!differs(tri[0]) && !differs(tri[1]) && !differs(tri[2])) continue;
+        for (int k = 0; k < 3; ++k) {
+            out.add(now[tri[k]].x, now[tri[k]].y);
+            out.add(before[tri[k]].x, before[tri[k]].y);
+        }
+    }
+}
+
+// The screen's pixels under a box of content units, with a margin for filtering and the
+// half-covered pixels at its edges.
+RenderContext::PixelBox RenderContext::pixelBoxOf(Bounds units) const {
+    constexpr double kMargin = 2;
+    const Target& s = frame_.screen;
+    Bounds px;
+    for (const Vec2 corner : {Vec2{units.xMin, units.yMin}, Vec2{units.xMax, units.yMin}, Vec2{units.xMin, units.yMax},
+                              Vec2{units.xMax, units.yMax}})
+        px.add(s.view.apply(corner.x, corner.y).x, s.view.apply(corner.x, corner.y).y);
+    const auto clampTo = [](double v, int hi) { return std::clamp(static_cast<int>(v), 0, hi); };
+    const int left = clampTo(std::floor(px.xMin - kMargin), s.width), right = clampTo(std::ceil(px.xMax + kMargin), s.width);
+    const int top = clampTo(std::floor(px.yMin - kMargin), s.height), bottom = clampTo(std::ceil(px.yMax + kMargin), s.height);
+    // GL's rows count from the bottom.
+    return PixelBox{left, s.height - bottom, right, s.height - top};
+}
+
+void RenderContext::forgetLastFrame() { shownValid_ = false; }
+
+// A picture that is not on the GPU as it is now (new, changed, or its context gone) changes the
+// frame even when every command and vertex is as before.
+bool RenderContext::needsUpload() const {
+    for (const Command& c : frame_.commands) {
+        if (c.kind == Command::Kind::Draw && !(resident(c.state.texture) && resident(c.state.texture2))) return true;
+        if (c.kind == Command::Kind::PushTarget && !resident(c.target)) return true;
+    }
+    return false;
 }
 
 void RenderContext::applyTarget(const Target& t) {
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
     glViewport(0, 0, t.width, t.height);
     ++g_targetStamp;
-    ++stats_.targetSwitches;
 }
 
 std::array<float, 9> RenderContext::projection(const Target& t) const {
@@ -271,30 +377,17 @@ std::array<float, 9> RenderContext::projection(const Target& t) const {
 }
 
 void RenderContext::pushTarget(Texture& target, const Affine& unitsToPixels, std::optional<Color> clear) {
-    flush();
-    upload(target, 0);
-    auto& g = target.gpu();
-    if (!g.framebuffer) {
-        glGenFramebuffers(1, &g.framebuffer);
-        glGenRenderbuffers(1, &g.stencil);
-        glBindRenderbuffer(GL_RENDERBUFFER, g.stencil);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.pixelWidth(), target.pixelHeight());
-        glBindFramebuffer(GL_FRAMEBUFFER, g.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.texture, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, g.stencil);
-    }
-    targets_.push_back(Target{g.framebuffer, target.pixelWidth(), target.pixelHeight(), unitsToPixels, false,
-                              clipStarts_.size()});
-    applyTarget(targets_.back());
-    glStencilMask(0xFF);
-    glClearStencil(0);
-    GLbitfield bits = GL_STENCIL_BUFFER_BIT;
-    if (clear) {
-        glClearColor(clear->r * clear->a, clear->g * clear->a, clear->b * clear->a, clear->a);
-        bits |= GL_COLOR_BUFFER_BIT;
-    }
-    glClear(bits);
-    applyStencilTest();
+    closeBatch();
+    targets_.push_back(Target{0, target.pixelWidth(), target.pixelHeight(), unitsToPixels, false, clipStarts_.size(),
+                              &target});
+    Command c;
+    c.kind = Command::Kind::PushTarget;
+    c.target = &target;
+    c.view = unitsToPixels;
+    c.clear = clear;
+    c.versions[0] = target.version();
+    frame_.commands.push_back(c);
+    ++stats_.targetSwitches;
 }
 
 void RenderContext::popTarget() {
@@ -302,15 +395,18 @@ void RenderContext::popTarget() {
         logLine("render: popTarget with no target pushed");
         return;
     }
-    flush();
+    closeBatch();
     const std::size_t base = targets_.back().clipBase;
     if (clipStarts_.size() > base) {
-        clipPoints_.resize(clipStarts_[base]);
         clipStarts_.resize(base);
+        clipEnds_.resize(base);
     }
     targets_.pop_back();
-    applyTarget(targets_.back());
-    applyStencilTest();
+    Command c;
+    c.kind = Command::Kind::PopTarget;
+    c.clipsAfter = clipDepth();
+    frame_.commands.push_back(c);
+    ++stats_.targetSwitches;
 }
 
 // --- clips ------------------------------------------------------------------------------------------
@@ -335,11 +431,12 @@ void RenderContext::pushClipRect(const Affine& m, const Bounds& box) {
 }
 
 void RenderContext::pushClipTriangles(const Vec2* triangles, std::size_t count) {
-    flush();
-    clipStarts_.push_back(clipPoints_.size());
-    clipPoints_.insert(clipPoints_.end(), triangles, triangles + count);
-    drawStencil(clipStarts_.size() - 1, true);
-    applyStencilTest();
+    closeBatch();
+    clipStarts_.push_back(static_cast<std::uint32_t>(frame_.vertices.size()));
+    for (std::size_t i = 0; i < count; ++i)
+        frame_.vertices.push_back({static_cast<float>(triangles[i].x), static_cast<float>(triangles[i].y), 0, 0, 0, 0, 0});
+    clipEnds_.push_back(static_cast<std::uint32_t>(frame_.vertices.size()));
+    recordClip(Command::Kind::PushClip, clipStarts_.size() - 1);
 }
 
 void RenderContext::popClip() {
@@ -347,38 +444,27 @@ void RenderContext::popClip() {
         logLine("render: popClip with no clip pushed");
         return;
     }
-    flush();
-    drawStencil(clipStarts_.size() - 1, false);
-    clipPoints_.resize(clipStarts_.back());
+    closeBatch();
+    recordClip(Command::Kind::PopClip, clipStarts_.size() - 1);
     clipStarts_.pop_back();
-    applyStencilTest();
+    clipEnds_.pop_back();
 }
 
-void RenderContext::drawStencil(std::size_t clip, bool increment) {
-    const std::size_t from = clipStarts_[clip];
-    if (!glReady_ || from == clipPoints_.size()) return;
+void RenderContext::recordClip(Command::Kind kind, std::size_t clip) {
     // Inside the clips below this one the stencil holds their depth: pushing moves the inside of
     // this shape one level up, popping moves it back (overlapping triangles change it once).
-    const auto below = static_cast<GLint>(clip - targets_.back().clipBase);
-    stencilVertices_.clear();
-    for (std::size_t i = from; i < clipPoints_.size(); ++i)
-        stencilVertices_.push_back({static_cast<float>(clipPoints_[i].x), static_cast<float>(clipPoints_[i].y), 0, 0, 0, 0, 0});
-    glEnable(GL_STENCIL_TEST);
-    glStencilMask(0xFF);
-    glStencilFunc(GL_EQUAL, increment ? below : below + 1, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, increment ? GL_INCR : GL_DECR);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    applyState(DrawState{});
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stencilVertices_.size() * sizeof(Vertex)),
-                 stencilVertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(stencilVertices_.size()));
-    ++stats_.drawCalls;
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    const int below = static_cast<int>(clip - targets_.back().clipBase);
+    Command c;
+    c.kind = kind;
+    c.first = clipStarts_[clip];
+    c.count = clipEnds_[clip] - clipStarts_[clip];
+    c.stencil = kind == Command::Kind::PushClip ? below : below + 1;
+    c.clipsAfter = kind == Command::Kind::PushClip ? below + 1 : below;
+    frame_.commands.push_back(c);
+    if (c.count > 0) ++stats_.drawCalls, ++stats_.stateChanges;
 }
 
-void RenderContext::applyStencilTest() {
-    const int depth = clipDepth();
+void RenderContext::applyStencilTest(int depth) {
     if (depth == 0) {
         glDisable(GL_STENCIL_TEST);
         return;
@@ -403,14 +489,18 @@ double RenderContext::pixelsPerUnit(const Affine& m) const {
 
 RenderContext::Triangles RenderContext::reserve(const DrawState& state, int vertexCount, int indexCount) {
     if (!haveState_ || !(state == current_)) {
-        flush();
+        closeBatch();
         current_ = state;
         haveState_ = true;
     }
-    const std::size_t v0 = vertices_.size(), i0 = indices_.size();
-    vertices_.resize(v0 + static_cast<std::size_t>(vertexCount));
-    indices_.resize(i0 + static_cast<std::size_t>(indexCount));
-    return {vertices_.data() + v0, indices_.data() + i0, static_cast<std::uint32_t>(v0)};
+    auto& vertices = frame_.vertices;
+    auto& indices = frame_.indices;
+    const std::size_t v0 = vertices.size(), i0 = indices.size();
+    if (i0 == batchStart_) batchVertexStart_ = v0;  // the batch's first triangles
+    vertices.resize(v0 + static_cast<std::size_t>(vertexCount));
+    indices.resize(i0 + static_cast<std::size_t>(indexCount));
+    stats_.vertices += vertexCount;
+    return {vertices.data() + v0, indices.data() + i0, static_cast<std::uint32_t>(v0)};
 }
 
 void RenderContext::quad(const DrawState& state, const Affine& m, float x0, float y0, float x1, float y1,
@@ -427,14 +517,122 @@ void RenderContext::quad(const DrawState& state, const Affine& m, float x0, floa
     std::memcpy(t.indices, idx, sizeof idx);
 }
 
-void RenderContext::applyState(const DrawState& s) {
+void RenderContext::flush() { closeBatch(); }
+
+void RenderContext::closeBatch() {
+    const std::size_t end = frame_.indices.size();
+    if (haveState_ && end > batchStart_) {
+        Command c;
+        c.kind = Command::Kind::Draw;
+        c.first = static_cast<std::uint32_t>(batchStart_);
+        c.count = static_cast<std::uint32_t>(end - batchStart_);
+        c.vertexFirst = static_cast<std::uint32_t>(batchVertexStart_);
+        c.vertexCount = static_cast<std::uint32_t>(frame_.vertices.size() - batchVertexStart_);
+        c.state = current_;
+        c.versions[0] = versionOf(current_.texture);
+        c.versions[1] = versionOf(current_.texture2);
+        frame_.commands.push_back(c);
+        ++stats_.drawCalls, ++stats_.stateChanges;
+        stats_.indices += static_cast<int>(c.count);
+    }
+    batchStart_ = end;
+}
+
+// --- sending a frame to GL ---------------------------------------------------------------------------
+
+void RenderContext::submit(const std::optional<PixelBox>& box) {
+    const Frame& f = frame_;
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(f.vertices.size() * sizeof(Vertex)), f.vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(f.indices.size() * sizeof(std::uint32_t)),
+                 f.indices.data(), GL_STREAM_DRAW);
+    submitTargets_.clear();
+    submitTargets_.push_back(f.screen);
+    applyTarget(f.screen);
+    // The whole frame again, but only inside the box: the clear and every draw are cut to it.
+    if (box) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box->x0, box->y0, box->x1 - box->x0, box->y1 - box->y0);
+    }
+    glStencilMask(0xFF);
+    glClearColor(0, 0, 0, 1);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    applyStencilTest(0);
+    for (const Command& c : f.commands) {
+        switch (c.kind) {
+            case Command::Kind::Draw:
+                applyState(c.state, submitTargets_.back());
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.count), GL_UNSIGNED_INT,
+                               reinterpret_cast<const void*>(static_cast<std::uintptr_t>(c.first) * sizeof(std::uint32_t)));
+                break;
+            case Command::Kind::PushClip:
+            case Command::Kind::PopClip:
+                submitStencil(c, submitTargets_.back());
+                applyStencilTest(c.clipsAfter);
+                break;
+            case Command::Kind::PushTarget: submitTargetPush(c, submitTargets_); break;
+            case Command::Kind::PopTarget:
+                submitTargets_.pop_back();
+                applyTarget(submitTargets_.back());
+                applyStencilTest(c.clipsAfter);
+                break;
+        }
+    }
+    applyStencilTest(0);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void RenderContext::submitTargetPush(const Command& c, std::vector<Target>& stack) {
+    Texture& target = *c.target;
+    upload(target, 0);
+    auto& g = target.gpu();
+    if (!g.framebuffer) {
+        glGenFramebuffers(1, &g.framebuffer);
+        glGenRenderbuffers(1, &g.stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, g.stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.pixelWidth(), target.pixelHeight());
+        glBindFramebuffer(GL_FRAMEBUFFER, g.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.texture, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, g.stencil);
+    }
+    stack.push_back(Target{g.framebuffer, target.pixelWidth(), target.pixelHeight(), c.view, false, 0, &target});
+    applyTarget(stack.back());
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    GLbitfield bits = GL_STENCIL_BUFFER_BIT;
+    if (c.clear) {
+        const Color& k = *c.clear;
+        glClearColor(k.r * k.a, k.g * k.a, k.b * k.a, k.a);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    glClear(bits);
+    applyStencilTest(0);
+}
+
+void RenderContext::submitStencil(const Command& c, const Target& t) {
+    if (c.count == 0) return;
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glStencilFunc(GL_EQUAL, c.stencil, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, c.kind == Command::Kind::PushClip ? GL_INCR : GL_DECR);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    applyState(DrawState{}, t);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(c.first), static_cast<GLsizei>(c.count));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void RenderContext::applyState(const DrawState& s, const Target& t) {
     const ShaderProgram* p = programFor(s);
     if (p != boundProgram_) {
         glUseProgram(p->id);
         boundProgram_ = p;
     }
     if (p->projectionStamp != g_targetStamp) {
-        const auto m = projection(targets_.back());
+        const auto m = projection(t);
         glUniformMatrix3fv(p->projection, 1, GL_FALSE, m.data());
         p->projectionStamp = g_targetStamp;
     }
@@ -443,7 +641,6 @@ void RenderContext::applyState(const DrawState& s) {
     bindTexture(1, s.texture2);
     applyBlend(s.blend);
     if (s.blend == BlendMode::Overlay && advancedBlend_ && blendBarrier_) blendBarrier_();
-    ++stats_.stateChanges;
 }
 
 void RenderContext::applyBlend(BlendMode b) {
@@ -499,26 +696,6 @@ void RenderContext::bindTexture(int unit, const Texture* t) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, name);
     boundTextures_[unit] = name;
-}
-
-void RenderContext::flush() {
-    if (indices_.empty() || !glReady_) {
-        vertices_.clear();
-        indices_.clear();
-        return;
-    }
-    applyState(current_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    const std::size_t vBytes = vertices_.size() * sizeof(Vertex), iBytes = indices_.size() * sizeof(std::uint32_t);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vBytes), vertices_.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iBytes), indices_.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
-    ++stats_.drawCalls;
-    stats_.vertices += static_cast<int>(vertices_.size());
-    stats_.indices += static_cast<int>(indices_.size());
-    vertices_.clear();
-    indices_.clear();
 }
 
 }  // namespace engine

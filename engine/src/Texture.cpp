@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -140,6 +141,11 @@ std::shared_ptr<Texture> Texture::loadFile(const std::string& fullPath) {
 
 Texture::~Texture() { forgetGpu(); }
 
+void Texture::takeNewVersion() {
+    static std::atomic<std::uint64_t> last{0};
+    version_ = ++last;
+}
+
 void Texture::forgetGpu() { gpu::release(*this); }
 
 void Texture::replacePixels(int width, int height, std::vector<std::uint8_t> rgba) {
@@ -148,6 +154,7 @@ void Texture::replacePixels(int width, int height, std::vector<std::uint8_t> rgb
     pixels_ = std::move(rgba);
     pixels_.resize(static_cast<std::size_t>(width) * height * 4);
     gpu_.stale = true;
+    takeNewVersion();
 }
 
 void Texture::resizeTarget(int width, int height) {
@@ -155,6 +162,7 @@ void Texture::resizeTarget(int width, int height) {
     pw_ = std::max(1, width), ph_ = std::max(1, height);
     w_ = pw_, h_ = ph_;
     forgetGpu();
+    takeNewVersion();
 }
 
 // --- cache ---------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 
 #include "engine/App.hpp"
 #include "engine/Log.hpp"
+#include "engine/Render.hpp"
 #include "engine/Shapes.hpp"
 
 using namespace engine;
@@ -315,6 +316,60 @@ TEST_F(PumpFixture, BackgroundAndCloseBecomeSystemEventsAndQuit) {
     pump.handle(window(SDL_WINDOWEVENT_CLOSE));
     EXPECT_TRUE(pump.quitRequested());
     EXPECT_EQ(seen, (std::vector<std::string>{"suspend", "resume", "suspend", "resume"}));
+}
+
+// The window may be any size: the screen is shown scaled to fit and centred, and the mouse is
+// mapped back through the same box.
+TEST_F(PumpFixture, MouseInAResizedWindowMapsBackThroughTheLetterbox) {
+    RendererOptions o;
+    o.pixelWidth = 540, o.pixelHeight = 960, o.headless = true;
+    auto renderer = Renderer::create(rt, o);
+    ASSERT_NE(renderer, nullptr);
+    SDL_SetWindowSize(renderer->window(), 540, 480);  // half the height: scale 0.5, bars of 135 on each side
+    EventPump pumpOfWindow(rt, renderer->window());
+    pumpOfWindow.handle(mouse(SDL_MOUSEBUTTONDOWN, 135, 0));
+    pumpOfWindow.handle(mouse(SDL_MOUSEMOTION, 270, 240));
+    pumpOfWindow.handle(mouse(SDL_MOUSEBUTTONUP, 405, 480));
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 0,0", "moved 135,240", "ended 270,480"}));
+}
+
+TEST(Letterbox, FitsUniformlyAndCentres) {
+    struct Case {
+        int ow, oh, iw, ih;
+        Letterbox expected;
+    };
+    const Case cases[] = {
+        {540, 960, 540, 960, {1, 0, 0, 540, 960}},
+        {1080, 1920, 540, 960, {2, 0, 0, 1080, 1920}},
+        {540, 480, 540, 960, {0.5, 135, 0, 270, 480}},     // too short: bars left and right
+        {1000, 960, 540, 960, {1, 230, 0, 540, 960}},
+        {540, 1200, 540, 960, {1, 0, 120, 540, 960}},      // too tall: bars above and below
+        {0, 100, 540, 960, {1, 0, 0, 0, 0}},               // nothing to fit into
+    };
+    for (const Case& c : cases) {
+        const Letterbox b = fitInside(c.ow, c.oh, c.iw, c.ih);
+        EXPECT_DOUBLE_EQ(b.scale, c.expected.scale) << c.ow << "x" << c.oh;
+        EXPECT_DOUBLE_EQ(b.x, c.expected.x) << c.ow << "x" << c.oh;
+        EXPECT_DOUBLE_EQ(b.y, c.expected.y) << c.ow << "x" << c.oh;
+        EXPECT_DOUBLE_EQ(b.width, c.expected.width) << c.ow << "x" << c.oh;
+        EXPECT_DOUBLE_EQ(b.height, c.expected.height) << c.ow << "x" << c.oh;
+    }
+}
+
+TEST(Letterbox, TheFirstWindowKeepsTheScreenSizeUnlessTheDisplayIsTooSmall) {
+    struct Case {
+        int w, h, areaW, areaH;
+        std::pair<int, int> expected;
+    };
+    const Case cases[] = {
+        {540, 960, 1920, 1080, {540, 960}},
+        {540, 960, 1366, 768, {405, 720}},   // a laptop: 768 less a title bar
+        {540, 960, 1280, 800, {423, 752}},
+        {768, 1024, 600, 2000, {600, 800}},  // too wide
+        {540, 960, 0, 0, {540, 960}},        // no usable area known
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(initialWindowSize(c.w, c.h, c.areaW, c.areaH), c.expected) << c.areaW << "x" << c.areaH;
 }
 
 TEST_F(PumpFixture, StepDeliversQueuedEventsAtTheInputPhase) {

@@ -66,9 +66,10 @@ void RenderFixture::TearDown() {
     RuntimeFixture::TearDown();
 }
 
-void RenderFixture::makeRenderer(int pixelWidth, int pixelHeight) {
+void RenderFixture::makeRenderer(int pixelWidth, int pixelHeight, int samples) {
     renderer.reset();
     engine::RendererOptions opts;
+    opts.samples = samples;
     opts.pixelWidth = width = pixelWidth;
     opts.pixelHeight = height = pixelHeight;
     opts.headless = true;

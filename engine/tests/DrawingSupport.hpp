@@ -70,7 +70,7 @@ class RenderFixture : public RuntimeFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
-    void makeRenderer(int pixelWidth, int pixelHeight);
+    void makeRenderer(int pixelWidth, int pixelHeight, int samples = 0);
     // Draws the stage and keeps the frame for probes.
     void render();
     Rgba pixel(int x, int y) const;

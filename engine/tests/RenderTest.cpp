@@ -277,22 +277,30 @@ TEST_F(RenderTest, RenderTargetsKeepTheirTopRowOnTopAndSourceInPaintsOnlyCovered
     EXPECT_TRUE(near(pixel(60, 75), kGrey, 3)) << "bottom half of the canvas stays transparent";
 }
 
-TEST_F(RenderTest, EdgesOfCirclesAndTurnedPicturesAreSmooth) {
+TEST_F(RenderTest, MultisamplingIsAnOptionThatSmoothsTheEdgesOfCirclesAndTurnedPictures) {
     writeSolidPng(resources.file("white.png"), 8, 8, {255, 255, 255});
     newCircle(nullptr, 10, 10, 25);
     auto img = newImageRect(nullptr, "white.png", 40, 40);
     img->x = 60, img->y = 110;
     img->anchorX = img->anchorY = 0.5;
     img->rotation = 30;
-    render();
     auto partial = [&](int x0, int y0, int x1, int y1) {
         int n = 0;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) n += pixel(x, y).r > 20 && pixel(x, y).r < 235;
         return n;
     };
-    EXPECT_GT(partial(0, 0, 70, 70), 60) << "the circle's rim has partly covered pixels";
-    EXPECT_GT(partial(20, 70, 100, 150), 60) << "the turned picture's edges have partly covered pixels";
+    for (const int samples : {0, 4}) {
+        makeRenderer(120, 160, samples);
+        render();
+        if (samples > 1) {
+            EXPECT_GT(partial(0, 0, 70, 70), 60) << "the circle's rim has partly covered pixels";
+            EXPECT_GT(partial(20, 70, 100, 150), 60) << "the turned picture's edges have partly covered pixels";
+        } else {
+            EXPECT_LT(partial(0, 0, 70, 70), 10) << "by default (no multisampling) edges are hard";
+            EXPECT_LT(partial(20, 70, 100, 150), 10);
+        }
+    }
 }
 
 TEST_F(RenderTest, MissingPictureLogsOnceAndDrawsACheckerPlaceholder) {

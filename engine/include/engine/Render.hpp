@@ -5,13 +5,18 @@
 // Everything is premultiplied alpha: texture pixels, vertex colours and render targets. Leaves
 // submit triangles in content units with a DrawState (texture, blend mode, shader, shader
 // parameters); consecutive submissions with an equal state go into one draw call, and a state
-// change flushes. Clips (stencil) and render targets (framebuffers) nest as stacks.
+// change starts another. Clips (stencil) and render targets (framebuffers) nest as stacks.
+//
+// A frame is recorded first (batches, clips, targets, the vertices and the pictures' versions)
+// and sent to GL at its end only when it differs from the frame sent before: a screen at rest
+// costs the walk of its tree and nothing of the rasteriser.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Color.hpp"
@@ -52,12 +57,17 @@ struct DrawState {
     }
 };
 
+// What a frame is made of. `submitted` is false when it equalled the frame before and nothing
+// was sent to GL (the other figures still describe it); `redrawnPixels` is how much of the
+// frame was drawn again: all of it, or the box around what changed.
 struct RenderStats {
     int drawCalls = 0;
     int vertices = 0;
     int indices = 0;
     int stateChanges = 0;
     int targetSwitches = 0;
+    bool submitted = false;
+    long redrawnPixels = 0;
 };
 
 class RenderContext {
@@ -79,7 +89,7 @@ public:
     // A quad of the box (x0, y0)-(x1, y1) in the frame `m` maps to content units.
     void quad(const DrawState& state, const Affine& m, float x0, float y0, float x1, float y1,
               float u0, float v0, float u1, float v1, std::uint32_t color);
-    // Sends what is batched.
+    // Closes the batch being filled: what follows starts a new draw call.
     void flush();
 
     // Premultiplied packed colour of `c` at opacity `alpha`.
@@ -125,40 +135,87 @@ public:
     // Makes the GL objects; false (with one log line) when the context cannot.
     bool initGl();
     void releaseGl();
-    // Starts drawing into framebuffer `fbo` of w x h pixels; units map to pixels by `view`.
+    // Starts recording a frame for framebuffer `fbo` of w x h pixels; units map to pixels by
+    // `view`.
     void beginFrame(unsigned fbo, int w, int h, const Affine& view);
-    void endFrame();
+    // Ends the frame and sends it to GL unless it equals the frame sent before; when only the
+    // vertices of some batches moved, only the box around them (before and after) is drawn
+    // again. True when anything was sent.
+    bool endFrame();
+    // The next frame is sent whatever it holds (the framebuffer's pixels were lost).
+    void forgetLastFrame();
 
 private:
     friend struct ShaderProgram;
+    // One step of a recorded frame. Draw: the indices [first, first + count) under `state`,
+    // which use the vertices [vertexFirst, vertexFirst + vertexCount). Clips: the stencil
+    // triangles at vertices [first, first + count), tested against level `stencil`. Targets:
+    // the texture drawn into. `clipsAfter` is the clip depth once done.
+    struct Command {
+        enum class Kind : std::uint8_t { Draw, PushClip, PopClip, PushTarget, PopTarget };
+        Kind kind = Kind::Draw;
+        std::uint32_t first = 0, count = 0;
+        std::uint32_t vertexFirst = 0, vertexCount = 0;
+        int stencil = 0, clipsAfter = 0;
+        DrawState state;
+        std::uint64_t versions[2] = {0, 0};  // of the textures it reads or writes
+        Texture* target = nullptr;
+        Affine view;
+        std::optional<Color> clear;
+        bool operator==(const Command& o) const;
+    };
     struct Target {
         unsigned fbo;
         int width, height;
         Affine view;            // units -> pixels
         bool flipY;             // true for the window: GL's row 0 is the bottom
         std::size_t clipBase;   // clips below this index belong to outer targets
+        Texture* texture;       // null for the frame's own framebuffer
+    };
+    struct Frame {
+        Target screen{};
+        std::vector<Command> commands;
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+    };
+    // Pixels of the screen target, GL rows (0 at the bottom), [x0, x1) x [y0, y1).
+    struct PixelBox {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        long area() const { return static_cast<long>(x1 - x0) * (y1 - y0); }
     };
     struct ProgramVariants;
-    void applyState(const DrawState& s);
+    void closeBatch();
+    bool needsUpload() const;
+    // What must be drawn again: nothing, a box, or (nullopt) the whole frame.
+    std::optional<PixelBox> changedBox() const;
+    void addChangedTriangles(const Command& c, Bounds& out) const;
+    PixelBox pixelBoxOf(Bounds units) const;
+    void submit(const std::optional<PixelBox>& box);
+    void submitTargetPush(const Command& c, std::vector<Target>& stack);
+    void submitStencil(const Command& c, const Target& t);
+    void applyState(const DrawState& s, const Target& t);
     void applyBlend(BlendMode b);
     void applyTarget(const Target& t);
     void bindTexture(int unit, const Texture* t);
     // Sends pixels that changed, through texture unit `unit`.
     void upload(Texture& t, int unit);
-    void drawStencil(std::size_t clip, bool increment);
-    void applyStencilTest();
+    void recordClip(Command::Kind kind, std::size_t clip);
+    void applyStencilTest(int depth);
     const ShaderProgram* programFor(const DrawState& s);
     std::array<float, 9> projection(const Target& t) const;
 
-    std::vector<Vertex> vertices_;
-    std::vector<std::uint32_t> indices_;
+    Frame frame_;  // being recorded
+    Frame shown_;  // the last one sent
+    bool shownValid_ = false;
     DrawState current_;
     bool haveState_ = false;
+    std::size_t batchStart_ = 0;  // first index of the batch being filled
+    std::size_t batchVertexStart_ = 0;
     std::vector<Target> targets_;
-    // Clip shapes as triangles, all in one array: clip k is clipPoints_[clipStarts_[k] ..].
-    std::vector<Vec2> clipPoints_;
-    std::vector<std::size_t> clipStarts_;
-    std::vector<Vertex> stencilVertices_;
+    std::vector<Target> submitTargets_;
+    // Clips as ranges of stencil triangles in the frame's vertices: clip k starts at
+    // clipStarts_[k] and ends at clipEnds_[k].
+    std::vector<std::uint32_t> clipStarts_, clipEnds_;
     RenderStats stats_;
 
     std::unordered_map<std::string, std::unique_ptr<ProgramVariants>> programs_;
@@ -177,21 +234,36 @@ struct RendererOptions {
     int pixelWidth = 540, pixelHeight = 960;
     bool headless = false;  // a hidden window of the "offscreen" video driver
     std::string title = "Mini-games";
-    int samples = 4;        // multisampling for smooth edges; 0 or 1: none
+    // Multisampling of the frame: 0 or 1 none (the generated pictures carry their own smooth
+    // edges, and on a software rasteriser four samples cost about 40% of the CPU).
+    int samples = 0;
 };
 
-// Draws the runtime's stage each frame (FramePhase::Render), letter-boxed: content units map to
-// pixels by the content scale, content (0, 0) at the window's top-left, cleared to black.
+// Where a picture of inner size goes in an outer one: scaled uniformly to fit, centred.
+struct Letterbox {
+    double scale = 1, x = 0, y = 0, width = 0, height = 0;
+};
+Letterbox fitInside(int outerWidth, int outerHeight, int innerWidth, int innerHeight);
+// The first size of a window for a screen of w x h pixels on a display whose usable area is
+// areaWidth x areaHeight: the screen's own size, scaled down uniformly when it does not fit
+// (with room left for a title bar).
+std::pair<int, int> initialWindowSize(int w, int h, int areaWidth, int areaHeight);
+
+// Draws the runtime's stage each frame (FramePhase::Render): content units map to pixels by the
+// content scale, content (0, 0) at the frame's top-left, cleared to black. The frame has the
+// screen's pixel size whatever the window's; the window shows it scaled to fit and centred.
 class Renderer : public Service {
 public:
     // Null, with one log line, when there is no display or no GL ES 3 context.
     static std::unique_ptr<Renderer> create(Runtime& runtime, RendererOptions opts);
     ~Renderer() override;
 
-    void step(double dtMs) override;  // renderOnce, then shows the frame in the window
+    // renderOnce, then shows the frame in the window when it changed (or the window needs it)
+    void step(double dtMs) override;
     void shutdown() override;
 
-    // Draws the stage now; false when the GL context is gone.
+    // Draws the stage now (sending nothing to GL when the frame equals the one before); false
+    // when the GL context is gone.
     bool renderOnce();
     // Writes the last frame as a PNG; false (with one log line) on failure.
     bool screenshot(const std::string& path);
@@ -203,13 +275,20 @@ public:
     const RendererOptions& options() const { return opts_; }
     // Stats of the last frame drawn.
     const RenderStats& lastFrameStats() const { return lastStats_; }
+    // Frames sent to GL and frames shown in the window since the start.
+    long framesSubmitted() const { return submitted_; }
+    long framesPresented() const { return presented_; }
 
 private:
     Renderer(Runtime& runtime, RendererOptions opts) : rt_(runtime), opts_(std::move(opts)) {}
     bool open();
+    bool openWindow();
     bool makeFramebuffers();
     void close();
-    void resolveTo(unsigned fbo);
+    void makeCurrent();
+    void resolve();
+    void present();
+    static int watchWindow(void* self, union SDL_Event* e);
 
     Runtime& rt_;
     RendererOptions opts_;
@@ -217,9 +296,16 @@ private:
     void* gl_ = nullptr;  // SDL_GLContext
     bool videoInit_ = false;
     bool setDriverHint_ = false;
+    bool watching_ = false;
+    // The frame as drawn (multisampled when asked) and as kept: single-sampled, read back and
+    // copied to the window.
     unsigned msFbo_ = 0, msColor_ = 0, msStencil_ = 0;
-    unsigned resolveFbo_ = 0, resolveColor_ = 0;
+    unsigned frameFbo_ = 0, frameColor_ = 0, frameStencil_ = 0;
     bool drewFrame_ = false;
+    bool resolved_ = false;        // the kept frame holds the last one drawn
+    bool windowStale_ = true;      // the window must be shown again (new, exposed, resized)
+    bool checkedPresent_ = false;  // the first present's GL error was looked at
+    long submitted_ = 0, presented_ = 0;
     RenderContext rc_;
     RenderStats lastStats_;
 };

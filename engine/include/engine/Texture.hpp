@@ -52,6 +52,9 @@ public:
     bool isHd() const { return hd_; }
     bool isRenderTarget() const { return target_; }
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // Changes whenever the pixels or the size do; no two textures share one. The renderer
+    // compares it to tell a frame that shows the same pictures from one that does not.
+    std::uint64_t version() const { return version_; }
 
     // New premultiplied pixels (any size): uploaded again on next use; natural size follows.
     void replacePixels(int width, int height, std::vector<std::uint8_t> rgba);
@@ -72,12 +75,14 @@ public:
 private:
     Texture() = default;
     void forgetGpu();
+    void takeNewVersion();
 
     int pw_ = 0, ph_ = 0;
     double w_ = 0, h_ = 0;
     std::vector<std::uint8_t> pixels_;
     std::string label_;
     bool placeholder_ = false, hd_ = false, target_ = false;
+    std::uint64_t version_ = 0;
     Gpu gpu_;
     friend class TextureCache;
 };
