@@ -22,6 +22,8 @@ void openGame(const std::string& scene) {
         engine::logLine("main menu: the game \"" + scene + "\" is not built yet; the menu stays");
         return;
     }
+    // The change would refuse the game and leave its banner over the menu.
+    if (scenes.isChanging()) return;
     if (ctx().ads) ctx().ads->showAds();
     engine::SceneOptions o;
     o.effect = engine::SceneEffect::SlideLeft;

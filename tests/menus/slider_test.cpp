@@ -118,6 +118,42 @@ TEST_F(SliderTest, ACancelledDragSnapsBack) {
     EXPECT_DOUBLE_EQ(s->row()->x, 0);
 }
 
+// The row finishes a drag at the end of the touch that began on it, wherever the finger is
+// lifted: over an arrow, a dot or off the screen. What lies under the finger there does nothing,
+// even a dot or arrow that was tapped before.
+TEST_F(SliderTest, ADragFinishesWhereverTheFingerIsLifted) {
+    using engine::TouchPhase;
+    struct Case { const char* over; int from; TouchPhase end; };
+    const Case cases[] = {
+        {"slider-next", 1, TouchPhase::Ended},    {"slider-prev", 2, TouchPhase::Ended},
+        {"slider-dot-3", 1, TouchPhase::Ended},   {"slider-dot-1", 2, TouchPhase::Ended},
+        {"slider-dot-2", 1, TouchPhase::Cancelled}, {nullptr, 1, TouchPhase::Ended},  // off the screen
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.over ? c.over : "off the screen");
+        auto s = make(3);
+        if (c.over) ASSERT_TRUE(driver.tapObject(c.over));
+        s->jumpToSlide(c.from, 0);
+        rt.advance(600);
+        clearSounds();
+        const engine::Vec2 end = c.over ? *driver.centreOf(c.over) : engine::Vec2{-30, run.H() / 2};
+        const engine::Vec2 start{end.x + 80, run.H() / 2};  // a drag of 80 to the left
+        driver.press(start.x, start.y);
+        driver.move(start.x - 40, (start.y + end.y) / 2);
+        driver.move(end.x, end.y);
+        if (c.end == TouchPhase::Ended)
+            driver.release(end.x, end.y);
+        else
+            driver.cancel(end.x, end.y);
+        EXPECT_EQ(s->currentPage(), c.from + 1);
+        EXPECT_EQ(swipes(), 2);
+        rt.advance(600);
+        EXPECT_FALSE(s->isTurning());
+        EXPECT_DOUBLE_EQ(s->row()->x, restingX(c.from + 1)) << "not left between two pages";
+        s->removeSelf();
+    }
+}
+
 TEST_F(SliderTest, ArrowsTurnOnePageAndHideAtTheEnds) {
     auto s = make(3);
     ASSERT_TRUE(driver.tapObject("slider-next"));

@@ -45,6 +45,8 @@ public:
     void cleanUp();
 
     int currentPage() const { return current_; }
+    // The row is on its way to a page (a page tween runs).
+    bool isTurning() const { return rowTween_ && rowTween_->isActive(); }
     int pageCount() const { return static_cast<int>(contents_.size()); }
     const Options& options() const { return opts_; }
     engine::Group* row() const { return row_.get(); }
@@ -63,7 +65,8 @@ private:
     void showArrowsFor(int page);
     void peekAround(int page, double time);
     void onRowTouch(const engine::TouchEvent& e);
-    void onDotTouch(int page, const engine::TouchEvent& e);
+    bool onDotTouch(int page, const engine::TouchEvent& e);
+    void beginDrag(const engine::TouchEvent& e);
     void endDrag(const engine::TouchEvent& e);
     void turnTo(int page);
 
@@ -71,13 +74,14 @@ private:
     std::vector<std::shared_ptr<engine::Group>> contents_;
     std::shared_ptr<engine::Group> row_, dotsRow_;
     std::vector<std::shared_ptr<Dot>> dots_;
-    std::vector<bool> dotMarked_;
+    std::vector<engine::TouchMark> dotMarks_;
     std::shared_ptr<Button::SheetButton> prev_, next_;
-    bool prevMarked_ = false, nextMarked_ = false;
+    engine::TouchMark prevMark_, nextMark_;
     std::vector<engine::ListenerId> dotListeners_;
     engine::TweenHandle rowTween_;
     int current_ = 1;
     bool dragging_ = false;
+    int dragId_ = 0;  // the touch the row follows
     double startX_ = 0, previousX_ = 0;
 };
 
