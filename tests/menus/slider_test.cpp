@@ -247,6 +247,34 @@ TEST_F(SliderTest, PeekModeShrinksTheNeighbours) {
     EXPECT_NEAR(s->dotsRow()->x, (W - 86) * 0.5 + 20, 1e-9);
 }
 
+// Pages keep inside a room: shrunk when too tall for it, moved in when they cross a line,
+// untouched when clear of both; peek mode's resting place follows.
+TEST_F(SliderTest, PagesFitBetweenTwoLines) {
+    struct Case { const char* what; double top, bottomFromEnd; double scale, y; };
+    const double H = run.H(), centred = (H - 447.5) / 2;
+    const Case cases[] = {
+        {"room to spare", centred - 10, centred - 10, 1.25, centred},
+        {"crossing the top line", centred + 30, 0, 1.25, centred + 30},
+        {"crossing the bottom line", 0, centred + 30, 1.25, centred - 30},
+        {"too tall", 200, 200, 1.25 * (H - 400) / 447.5, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto s = make(3);
+        s->fitPagesBetween(c.top, H - c.bottomFromEnd);
+        for (int i = 1; i <= 3; ++i) {
+            const engine::Group& content = *s->content(i);
+            EXPECT_NEAR(content.xScale, c.scale, 1e-9);
+            EXPECT_NEAR(content.yScale, c.scale, 1e-9);
+            EXPECT_NEAR(content.y, c.y, 1e-9);
+            EXPECT_NEAR(content.x, (run.W() - 358 * c.scale) / 2, 1e-9);
+            EXPECT_EQ(content.data.value("oy", -1.0), content.y);
+            EXPECT_EQ(content.data.value("os", -1.0), content.xScale);
+        }
+        s->removeSelf();
+    }
+}
+
 TEST_F(SliderTest, CleanUpLeavesOnlyTheDrag) {
     auto s = make(3);
     s->cleanUp();

@@ -99,15 +99,35 @@ void Slider::buildPages() {
         page->name = "slider-page-" + std::to_string(i + 1);
         page->x = w * static_cast<double>(i);
         addTouchCatcher(*page, w / 2, h / 2);
-        engine::Group& content = *contents_[i];
         page->insert(contents_[i]);
-        content.x = (w - content.width() * content.xScale) * 0.5;
-        content.y = (h - content.height() * content.yScale) * 0.5;
-        content.data["ox"] = content.x;
-        content.data["oy"] = content.y;
-        content.data["os"] = content.xScale;
+        centreContent(*contents_[i]);
     }
 }
+
+// A page's content centred on the screen, as the row's pages have it; kept on the content for
+// peek mode, which moves it about and back.
+void Slider::centreContent(engine::Group& content, std::optional<double> y) {
+    const double w = screenWidth(), h = screenHeight();
+    content.x = (w - content.width() * content.xScale) * 0.5;
+    content.y = y.value_or((h - content.height() * content.yScale) * 0.5);
+    content.data["ox"] = content.x;
+    content.data["oy"] = content.y;
+    content.data["os"] = content.xScale;
+}
+
+void Slider::fitPagesBetween(double top, double bottom) {
+    for (const auto& c : contents_) {
+        engine::Group& content = *c;
+        const double shrink = std::min(1.0, (bottom - top) / (content.height() * content.yScale));
+        content.xScale *= shrink;
+        content.yScale *= shrink;
+        const double height = content.height() * content.yScale;
+        const double centred = row_->y + (screenHeight() - height) * 0.5;
+        centreContent(content, std::clamp(centred, top, bottom - height) - row_->y);
+    }
+}
+
+double Slider::dotsTop() const { return dotsRow_->y + dotsRow_->localBounds().yMin * dotsRow_->yScale; }
 
 void Slider::buildDots() {
     dotsRow_ = engine::newGroup(this);

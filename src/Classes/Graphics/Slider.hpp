@@ -43,6 +43,12 @@ public:
     double getMaxHeight() const;
     // Takes the dots' and the arrows' touch listeners away; the row keeps its drag.
     void cleanUp();
+    // Keeps every page between two heights of the slider's frame: a page too tall for the room
+    // shrinks to fit it, and a page that would cross either line moves inside. A page that is
+    // already clear of both stays as it is.
+    void fitPagesBetween(double top, double bottom);
+    // The top of the dots row with its arrows, in the slider's frame.
+    double dotsTop() const;
 
     int currentPage() const { return current_; }
     // The row is on its way to a page (a page tween runs).
@@ -60,6 +66,7 @@ private:
     friend std::shared_ptr<Slider> construct(std::optional<Options> options);
     void build();
     void buildPages();
+    void centreContent(engine::Group& content, std::optional<double> y = std::nullopt);
     void buildDots();
     void placeArrows();
     void showArrowsFor(int page);
