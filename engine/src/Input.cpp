@@ -182,7 +182,8 @@ void Input::callEndWatches(const TouchEvent& last) {
 // A "began" under an id that is still down means its end was never reported (a lost event);
 // whoever waits for that end hears it as cancelled, where the new touch begins.
 void Input::cancelLostTouch(int id, double x, double y, double t) {
-    const bool waiting = std::any_of(endWatches_.begin(), endWatches_.end(), [id](const EndWatch& w) { return w.id == id; });
+    const bool waiting =
+        std::any_of(endWatches_.begin(), endWatches_.end(), [id](const EndWatch& w) { return w.id == id; });
     if (!waiting) return;
     TouchEvent lost;
     lost.phase = TouchPhase::Cancelled;

@@ -18,6 +18,8 @@ using namespace menustest;
 struct Screen { int w, h; };
 
 std::string sizeName(const Screen& s) { return std::to_string(s.w) + "x" + std::to_string(s.h); }
+// How the test runner names a case's screen.
+void PrintTo(const Screen& s, std::ostream* os) { *os << sizeName(s); }
 
 // A named box on the screen that the picture must show.
 struct Part {
@@ -34,7 +36,7 @@ bool overlap(const engine::Bounds& a, const engine::Bounds& b) {
 class Screens : public ::testing::TestWithParam<Screen> {
 protected:
     void SetUp() override {
-        app_ = std::make_unique<AppStart>(data_.path(), StartOptions{GetParam().w, GetParam().h});
+        app_ = std::make_unique<AppStart>(data_.path(), StartOptions{GetParam().w, GetParam().h, "device", std::nullopt});
         folder_ = std::filesystem::current_path() / "screen-pictures" / sizeName(GetParam());
         std::filesystem::create_directories(folder_);
     }
@@ -82,7 +84,8 @@ protected:
         const std::vector<std::uint8_t> hidden = renderer.readPixels();
         for (const Part& p : parts) p.object->isVisible = true;
         // Drawing is deterministic: a part that draws nothing leaves its box exactly as it was.
-        for (const Part& p : parts) EXPECT_GT(meanDifference(shown, hidden, p.box()), 1) << p.name << " does not show in " << picture;
+        for (const Part& p : parts)
+            EXPECT_GT(meanDifference(shown, hidden, p.box()), 1) << p.name << " does not show in " << picture;
     }
 
     void writePicture(const std::string& picture) {
@@ -106,8 +109,10 @@ private:
                           const engine::Bounds& box) {
         const int w = GetParam().w, h = GetParam().h;
         const double scale = app().rt().content().scale;
-        const int x0 = std::clamp(static_cast<int>(box.xMin * scale), 0, w), x1 = std::clamp(static_cast<int>(box.xMax * scale), 0, w);
-        const int y0 = std::clamp(static_cast<int>(box.yMin * scale), 0, h), y1 = std::clamp(static_cast<int>(box.yMax * scale), 0, h);
+        const auto pixel = [scale](double units, int size) {
+            return std::clamp(static_cast<int>(units * scale), 0, size);
+        };
+        const int x0 = pixel(box.xMin, w), x1 = pixel(box.xMax, w), y0 = pixel(box.yMin, h), y1 = pixel(box.yMax, h);
         double sum = 0;
         long count = 0;
         for (int y = y0; y < y1; ++y)
@@ -151,8 +156,10 @@ TEST_P(Screens, EveryMenuPageFitsBetweenTheHeaderAndTheDots) {
         slider.jumpToSlide(page, 0);
         app().driver.advance(20);
         std::vector<Part> parts = headerParts();
-        for (int row = (page - 1) * 4 + 1; row <= page * 4; ++row) parts.push_back({menu->card(row)->name, menu->card(row)});
-        for (int dot = 1; dot <= slider.pageCount(); ++dot) parts.push_back({"slider-dot-" + std::to_string(dot), slider.dot(dot)});
+        for (int row = (page - 1) * 4 + 1; row <= page * 4; ++row)
+            parts.push_back({menu->card(row)->name, menu->card(row)});
+        for (int dot = 1; dot <= slider.pageCount(); ++dot)
+            parts.push_back({"slider-dot-" + std::to_string(dot), slider.dot(dot)});
         for (auto* arrow : {slider.prevArrow(), slider.nextArrow()})
             if (arrow->isVisible) parts.push_back({arrow->name, arrow});
         expectOnScreen(parts);

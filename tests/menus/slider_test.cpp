@@ -132,7 +132,9 @@ TEST_F(SliderTest, ADragFinishesWhereverTheFingerIsLifted) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.over ? c.over : "off the screen");
         auto s = make(3);
-        if (c.over) ASSERT_TRUE(driver.tapObject(c.over));
+        if (c.over) {
+            ASSERT_TRUE(driver.tapObject(c.over));
+        }
         s->jumpToSlide(c.from, 0);
         rt.advance(600);
         clearSounds();

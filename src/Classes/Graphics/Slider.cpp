@@ -257,7 +257,8 @@ void Slider::beginDrag(const engine::TouchEvent& e) {
     startX_ = previousX_ = e.x;
     dragging_ = true;
     dragId_ = e.id;
-    engine::rt().input().whenTouchEnds(e.id, [me = std::weak_ptr<engine::DisplayObject>(self())](const engine::TouchEvent& last) {
+    std::weak_ptr<engine::DisplayObject> me = self();
+    engine::rt().input().whenTouchEnds(e.id, [me](const engine::TouchEvent& last) {
         auto slider = me.lock();
         if (slider && !slider->isRemoved()) static_cast<Slider&>(*slider).endDrag(last);
     });
