@@ -29,7 +29,28 @@ constexpr struct { const char* picture; const char* apk; } kPromotedApps[] = {
 // ceil(a / b) for positive whole numbers.
 long ceilDiv(long a, long b) { return (a + b - 1) / b; }
 
+// Below 1.5, v = 1.85 * ratio / 1.3 (1.85 itself at 1.3), so that the declared width is the 4:3
+// tablet's on every such screen: ceil(384 * v / ratio) = ceil(384 * 1.85 / 1.3) = 547, and the
+// height 384 * v grows with the ratio. Whole numbers of hundredths and tenths keep 1.3 exact.
+void setTabletWidthArea(ScreenConfig& c) {
+    const int t = c.ratioTenths;
+    c.v = 185.0 * t / 1300.0;
+    c.declaredWidth = static_cast<double>(ceilDiv(384 * 185, 130));
+    c.declaredHeight = 384.0 * 185 * t / 1300.0;
+}
+
+// From 1.5 on, v = 0.95: 512 * v wide above 1.5 (ceil(384 * v / 1.5) at 1.5 itself), and
+// ceil(512 * v * ratio) high.
+void setPhoneArea(ScreenConfig& c) {
+    const long vHundredths = 95, t = c.ratioTenths;
+    c.v = vHundredths / 100.0;
+    c.declaredWidth = t > 15 ? 512 * vHundredths / 100.0 : static_cast<double>(ceilDiv(384 * vHundredths, 10L * t));
+    c.declaredHeight = static_cast<double>(ceilDiv(512 * vHundredths * t, 1000));
+}
+
 }  // namespace
+
+bool isTabletWidth(double aspectRatio) { return aspectRatio < 1.5; }
 
 ScreenConfig computeScreenConfig(int pixelWidth, int pixelHeight) {
     if (pixelWidth <= 0 || pixelHeight <= 0) {
@@ -41,16 +62,11 @@ ScreenConfig computeScreenConfig(int pixelWidth, int pixelHeight) {
     // A screen wider than a tenth of its height still needs a ratio to divide by.
     c.ratioTenths = std::max(1, static_cast<int>(10L * pixelHeight / pixelWidth));
     c.aspectRatio = c.ratioTenths / 10.0;
-    const long vHundredths = c.ratioTenths == 13 ? 185 : 95;
-    c.v = vHundredths / 100.0;
     c.aspect = c.ratioTenths > 15 ? "wi" : "sq";
-
-    // 512*v, or ceil(384*v / ratio) = ceil(384*vH / (10*t)) in whole numbers.
-    c.declaredWidth = c.ratioTenths > 15 ? 512 * vHundredths / 100.0
-                                         : static_cast<double>(ceilDiv(384 * vHundredths, 10L * c.ratioTenths));
-    // 384*v, or ceil(512*v*ratio) = ceil(512*vH*t / 1000).
-    c.declaredHeight = c.ratioTenths < 15 ? 384 * vHundredths / 100.0
-                                          : static_cast<double>(ceilDiv(512 * vHundredths * c.ratioTenths, 1000));
+    if (isTabletWidth(c.aspectRatio))
+        setTabletWidthArea(c);
+    else
+        setPhoneArea(c);
     c.bannerSlotHeight = c.ratioTenths >= 17 ? 115 : 70;
     return c;
 }

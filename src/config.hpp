@@ -18,6 +18,11 @@ struct ScreenConfig {
     double bannerSlotHeight = 70;  // 115 from 1.7 up
 };
 
+// A screen whose declared width is the 4:3 tablet's 547 units: every ratio below 1.5 (1.0 to
+// 1.4 as well as 1.3). Layouts that take other numbers on the tablet ask this, never whether the
+// ratio is exactly 1.3.
+bool isTabletWidth(double aspectRatio);
+
 // The values for a screen of this pixel size (portrait: h is the long side).
 ScreenConfig computeScreenConfig(int pixelWidth, int pixelHeight);
 

@@ -46,7 +46,10 @@ ListenerId addTapListener(DisplayObject& obj, TapHandler fn) {
 
 void Input::touch(TouchPhase phase, double x, double y, int id) {
     const double t = nowMs();
-    if (phase == TouchPhase::Began) beginTouch(id, x, y, t);
+    if (phase == TouchPhase::Began) {
+        cancelLostTouch(id, x, y, t);
+        beginTouch(id, x, y, t);
+    }
     const TouchState start = touchState(id, x, y, t);
 
     TouchEvent e;
@@ -58,6 +61,7 @@ void Input::touch(TouchPhase phase, double x, double y, int id) {
     deliverTouch(e);
 
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
+        callEndWatches(e);
         // A finger that leaves the screen gives up what it held.
         setFocus(nullptr, id);
         endTouch(id);
@@ -155,6 +159,40 @@ void Input::beginTouch(int id, double x, double y, double t) {
 
 void Input::endTouch(int id) {
     std::erase_if(touches_, [id](const TouchState& s) { return s.id == id; });
+}
+
+void Input::whenTouchEnds(int id, TouchEndHandler fn) {
+    if (fn) endWatches_.push_back({id, std::move(fn)});
+}
+
+void Input::callEndWatches(const TouchEvent& last) {
+    std::vector<EndWatch> due;
+    for (auto it = endWatches_.begin(); it != endWatches_.end();) {
+        if (it->id != last.id) {
+            ++it;
+            continue;
+        }
+        due.push_back(std::move(*it));
+        it = endWatches_.erase(it);
+    }
+    // Taken out first: a handler may start watching the next touch.
+    for (const auto& w : due) w.fn(last);
+}
+
+// A "began" under an id that is still down means its end was never reported (a lost event);
+// whoever waits for that end hears it as cancelled, where the new touch begins.
+void Input::cancelLostTouch(int id, double x, double y, double t) {
+    const bool waiting =
+        std::any_of(endWatches_.begin(), endWatches_.end(), [id](const EndWatch& w) { return w.id == id; });
+    if (!waiting) return;
+    TouchEvent lost;
+    lost.phase = TouchPhase::Cancelled;
+    lost.x = x, lost.y = y;
+    const TouchState start = touchState(id, x, y, t);
+    lost.xStart = start.xStart, lost.yStart = start.yStart;
+    lost.id = id;
+    lost.time = t;
+    callEndWatches(lost);
 }
 
 Input::TouchState Input::touchState(int id, double x, double y, double t) const {
@@ -258,6 +296,17 @@ bool Input::key(const std::string& keyName, KeyPhase phase) {
     e.keyName = keyName;
     e.phase = phase;
     return callScreen(kKeyKind, true, [&e](ScreenListener& l) { return l.key(e); });
+}
+
+// --- touch marks --------------------------------------------------------------------------------
+
+void TouchMark::set(Input& input, const TouchEvent& began) {
+    live_ = std::make_shared<bool>(true);
+    id_ = began.id;
+    x_ = began.x;
+    input.whenTouchEnds(began.id, [mark = std::weak_ptr<bool>(live_)](const TouchEvent&) {
+        if (auto live = mark.lock()) *live = false;
+    });
 }
 
 }  // namespace engine

@@ -305,6 +305,69 @@ TEST_F(InputFixture, FocusedObjectGetsPhasesEvenWhenHidden) {
     EXPECT_EQ(phases.back(), "cancelled");
 }
 
+// --- the end of a touch ----------------------------------------------------------------------------
+
+// Whoever watches a touch hears its last phase once, after every listener had it, whether an
+// object took it, nothing was hit, or it was cancelled; a touch that begins again under its id
+// without an end is reported as cancelled.
+TEST_F(InputFixture, TheEndOfATouchIsHeardWhereverItEnds) {
+    auto taker = rect(nullptr, 0, 0, 100, 100);
+    listen(*taker, "taker", true);
+    struct Case { const char* what; TouchPhase last; double x; const char* phase; Calls seen; };
+    const Case cases[] = {
+        {"over an object that takes it", TouchPhase::Ended, 50, "ended", {"taker", "end"}},
+        {"over nothing", TouchPhase::Ended, 500, "ended", {"screen", "end"}},
+        {"cancelled", TouchPhase::Cancelled, 50, "cancelled", {"taker", "end"}},
+        {"begun again", TouchPhase::Began, 500, "cancelled", {"end", "screen"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        now += 10'000;
+        input.touch(TouchPhase::Began, 300, 300, 4);
+        input.touch(TouchPhase::Began, 300, 300, 5);  // another finger, not watched
+        Calls ends;
+        input.whenTouchEnds(4, [&](const TouchEvent& e) {
+            calls.push_back("end");
+            ends.push_back(phaseName(e.phase));
+            EXPECT_EQ(e.xStart, 300);
+        });
+        calls.clear();
+        input.touch(TouchPhase::Ended, 400, 300, 5);  // moved: no tap
+        input.touch(c.last, c.x, 50, 4);
+        EXPECT_EQ(std::vector<std::string>(calls.begin() + 1, calls.end()), c.seen);
+        EXPECT_EQ(ends, Calls{c.phase});
+        input.touch(TouchPhase::Ended, 500, 500, 4);
+        EXPECT_EQ(ends.size(), 1u) << "once";
+    }
+}
+
+// A mark holds the touch that set it and goes with that touch's end, so that the next touch
+// under the same id never finds it.
+TEST_F(InputFixture, AMarkLastsAsLongAsItsTouch) {
+    TouchMark mark;
+    auto marker = rect(nullptr, 0, 0, 100, 100);
+    Calls seen;
+    addTouchListener(*marker, [&](TouchEvent& e) {
+        if (e.phase == TouchPhase::Began) mark.set(input, e);
+        seen.push_back(std::string(phaseName(e.phase)) + (mark.isOf(e) ? " marked" : ""));
+        return true;
+    });
+    input.touch(TouchPhase::Began, 40, 50);
+    EXPECT_TRUE(mark.isSet());
+    EXPECT_EQ(mark.startX(), 40);
+    input.touch(TouchPhase::Began, 500, 500, 2);
+    input.touch(TouchPhase::Ended, 60, 50, 2);  // another finger is not the marked touch
+    EXPECT_TRUE(mark.isSet());
+    input.touch(TouchPhase::Ended, 500, 500);
+    EXPECT_FALSE(mark.isSet()) << "ended off the marker";
+    input.touch(TouchPhase::Began, 500, 500);
+    input.touch(TouchPhase::Ended, 50, 50);
+    EXPECT_EQ(seen, (Calls{"began marked", "ended", "ended"}));
+    input.touch(TouchPhase::Began, 50, 50);
+    mark.clear();
+    EXPECT_FALSE(mark.isSet());
+}
+
 // --- screen listeners -------------------------------------------------------------------------
 
 TEST_F(InputFixture, ScreenListenersSeeOnlyWhatNoObjectHandled) {

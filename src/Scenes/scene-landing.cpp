@@ -1,5 +1,7 @@
 #include "Scenes/scene-landing.hpp"
 
+#include <algorithm>
+
 #include "AppContext.hpp"
 #include "Classes/Graphics/Background.hpp"
 #include "Classes/Menues/Header.hpp"
@@ -24,12 +26,12 @@ void playEffect(const char* name) {
 void LandingScene::create(engine::SceneEvent&) {
     view()->insert(Classes::Graphics::Background::construct("Assets/Images/Landing/background.png"));
     buildHero();
-    Classes::Menues::Header::addToScene(*view());
+    const auto header = Classes::Menues::Header::addToScene(*view());
+    placeHero(header->y);
 }
 
 void LandingScene::buildHero() {
     const double gS = ctx().globalScale;
-    const engine::ContentArea& area = engine::rt().content();
     hero_ = engine::newGroup(view());
     hero_->name = "landing-hero";
 
@@ -58,9 +60,19 @@ void LandingScene::buildHero() {
         return true;
     });
     pulse();
+}
 
-    hero_->x = (area.width - hero_->width()) * 0.5;
-    hero_->y = (area.height - hero_->height()) * 0.8;
+// Centred, with four fifths of the free height above it. On a screen shorter than the 4:3
+// tablet's (ratios 1.0 to 1.2) that would lift the unicorn over the header, so there the hero
+// shrinks until its top is no higher than the header's; taller screens keep it at full size.
+void LandingScene::placeHero(double headerTop) {
+    const engine::ContentArea& area = engine::rt().content();
+    const double above = -hero_->localBounds().yMin;  // the unicorn stands above the group's origin
+    const double h = hero_->height();
+    const double scale = std::min(1.0, (0.8 * area.height - headerTop) / (0.8 * h + above));
+    hero_->xScale = hero_->yScale = scale;
+    hero_->x = (area.width - hero_->width() * scale) * 0.5;
+    hero_->y = (area.height - h * scale) * 0.8;
 }
 
 // A pop, a swell and a settle: 2000 ms a round, for as long as the scene's tweens run.

@@ -21,6 +21,7 @@ public:
 
 private:
     void buildHero();
+    void placeHero(double headerTop);
     void pulse();
     void pulseBack();
     std::shared_ptr<engine::Group> hero_;

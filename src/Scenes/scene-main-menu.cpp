@@ -13,6 +13,9 @@ namespace Scenes::scene_main_menu {
 namespace {
 
 constexpr double kIntoGameMs = 400;
+// The room the 4:3 tablet leaves between the header and the cards, and between the cards and
+// the dots; shorter screens (ratios 1.0 to 1.2) shrink the pages to keep it.
+constexpr double kPageClearance = 20;
 
 }  // namespace
 
@@ -22,6 +25,8 @@ void openGame(const std::string& scene) {
         engine::logLine("main menu: the game \"" + scene + "\" is not built yet; the menu stays");
         return;
     }
+    // The change would refuse the game and leave its banner over the menu.
+    if (scenes.isChanging()) return;
     if (ctx().ads) ctx().ads->showAds();
     engine::SceneOptions o;
     o.effect = engine::SceneEffect::SlideLeft;
@@ -37,7 +42,9 @@ void MainMenuScene::create(engine::SceneEvent&) {
         if (e["scene"].is_string()) openGame(e["scene"].get<std::string>());
         return true;
     });
-    Classes::Menues::Header::addToScene(*view());
+    const auto header = Classes::Menues::Header::addToScene(*view());
+    const double headerBottom = header->y + header->localBounds().yMax * header->yScale;
+    menu->slider->fitPagesBetween(headerBottom + kPageClearance, menu->slider->dotsTop() - kPageClearance);
 }
 
 void MainMenuScene::show(engine::SceneEvent& e) {

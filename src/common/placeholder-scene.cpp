@@ -74,19 +74,19 @@ void PlaceholderScene::show(engine::SceneEvent&) {
 }
 
 std::shared_ptr<engine::Group> addLink(engine::Group& view, const std::string& label, double top,
-                                       std::function<void()> action) {
+                                       std::function<void()> action, double height) {
     const double w = engine::rt().content().width;
     auto link = engine::newGroup(&view);
     link->name = "link-" + label;
-    auto backing = engine::newRoundedRect(link.get(), 0, 0, w - 80, 44, 12);
+    auto backing = engine::newRoundedRect(link.get(), 0, 0, w - 80, height, 12 * height / kLinkHeight);
     backing->setFillColor(engine::Color{1, 1, 1, 0.18});
     Classes::Graphics::Text::Style style;
     style.ax = 0.5;
     style.ay = 0.5;
-    auto text = Classes::Graphics::Text::renderWithStyle(label, 22, style);
+    auto text = Classes::Graphics::Text::renderWithStyle(label, 22 * height / kLinkHeight, style);
     link->insert(text);
     text->x = (w - 80) / 2;
-    text->y = 22;
+    text->y = height / 2;
     link->x = 40;
     link->y = top;
     engine::addTouchListener(*link, [action = std::move(action)](engine::TouchEvent& e) {

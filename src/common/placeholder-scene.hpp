@@ -30,8 +30,10 @@ protected:
 };
 
 // A line of text on a soft backing, across the screen at height `top`, that plays "button" and
-// acts when a touch ends on it. Named "link-<label>".
+// acts when a touch ends on it. Named "link-<label>". `height` is the backing's (the text grows
+// with it); 44 unless a list must pack closer.
+inline constexpr double kLinkHeight = 44;
 std::shared_ptr<engine::Group> addLink(engine::Group& view, const std::string& label, double top,
-                                       std::function<void()> action);
+                                       std::function<void()> action, double height = kLinkHeight);
 
 }  // namespace common

@@ -11,12 +11,14 @@ namespace common::scene_more_apps {
 void MoreAppsScene::addContent(engine::Group& view) {
     if (!hasCtx() || ctx().app_banners.empty()) return;
     const auto& rows = ctx().app_banners;
-    // Rows of 44 with gaps, closer together where the screen is short.
+    // Rows of 44 with gaps, closer together where the screen is short; where even that would
+    // make them overlap (the squarer screens), thinner rows with smaller text.
     const double step = std::min(54.0, (engine::rt().content().height - 180) / static_cast<double>(rows.size()));
+    const double height = std::min(kLinkHeight, step - 6);
     double top = 160;
     for (const AppBanner& row : rows) {
         const std::string package = row.apk;
-        addLink(view, package, top, [package] { links::openStorePage(package); });
+        addLink(view, package, top, [package] { links::openStorePage(package); }, height);
         top += step;
     }
 }

@@ -22,19 +22,22 @@ struct ScreenCase {
 };
 
 // Declared areas as the formulas give them; ratio 1.5 takes the second formula on both sides.
+// Below 1.5 every screen has the 4:3 tablet's width, 547, and a height that grows with the ratio.
 const ScreenCase kScreens[] = {
-    {1000, 1000, 10, 0.95, 365, 364.8, "sq", 70},
-    {1000, 1200, 12, 0.95, 304, 364.8, "sq", 70},
+    {1000, 1000, 10, 1.85 * 1.0 / 1.3, 547, 384 * 1.85 * 1.0 / 1.3, "sq", 70},   // 546.46
+    {1000, 1100, 11, 1.85 * 1.1 / 1.3, 547, 384 * 1.85 * 1.1 / 1.3, "sq", 70},   // 601.11
+    {1000, 1200, 12, 1.85 * 1.2 / 1.3, 547, 384 * 1.85 * 1.2 / 1.3, "sq", 70},   // 655.75
     {768, 1024, 13, 1.85, 547, 710.4, "sq", 70},
     {1536, 2048, 13, 1.85, 547, 710.4, "sq", 70},
-    {417, 597, 14, 0.95, 261, 364.8, "sq", 70},  // 1.43 floors to 1.4
+    {417, 597, 14, 1.85 * 1.4 / 1.3, 547, 384 * 1.85 * 1.4 / 1.3, "sq", 70},     // 1.43 floors to 1.4
+    {1668, 2388, 14, 1.85 * 1.4 / 1.3, 547, 384 * 1.85 * 1.4 / 1.3, "sq", 70},   // 765.05
     {640, 960, 15, 0.95, 244, 730, "sq", 70},
     {600, 960, 16, 0.95, 486.4, 779, "wi", 70},
     {540, 960, 17, 0.95, 486.4, 827, "wi", 115},
     {1080, 1920, 17, 0.95, 486.4, 827, "wi", 115},
     {500, 1000, 20, 0.95, 486.4, 973, "wi", 115},
     {360, 780, 21, 0.95, 486.4, 1022, "wi", 115},
-    {1024, 768, 7, 0.95, 522, 364.8, "sq", 70},  // held sideways: still a ratio to divide by
+    {1024, 768, 7, 1.85 * 0.7 / 1.3, 547, 384 * 1.85 * 0.7 / 1.3, "sq", 70},  // held sideways
 };
 
 TEST(ContentArea, FormulasForEveryRatio) {
@@ -49,7 +52,9 @@ TEST(ContentArea, FormulasForEveryRatio) {
         EXPECT_EQ(c.aspect, s.aspect);
         EXPECT_EQ(c.bannerSlotHeight, s.slot);
         EXPECT_EQ(c.globalScale, 1.25);
+        EXPECT_EQ(isTabletWidth(c.aspectRatio), c.declaredWidth == 547) << "the layouts' one test of the width";
     }
+    EXPECT_EQ(computeScreenConfig(768, 1024).declaredHeight, 710.4) << "1.3 exactly as before";
 }
 
 TEST(ContentArea, RatiosCompareExactlyWithDecimalLiterals) {
@@ -65,6 +70,8 @@ TEST(ContentArea, RuntimeGetsLetterBoxedAreaAndGlobals) {
     // Letter-box: the factor is the smaller of the two fits; W and H are the screen in units.
     const Case cases[] = {
         {768, 1024, 547, 1024 / (768 / 547.0), 768 / 547.0, true},
+        {1668, 2388, 547, 2388 / (1668 / 547.0), 1668 / 547.0, true},
+        {600, 600, 547, 547, 600 / 547.0, false},  // 1.097 pixels a unit: below the "-hd" threshold
         {640, 960, 640 / (960 / 730.0), 730, 960 / 730.0, true},
         {540, 960, 486.4, 960 / (540 / 486.4), 540 / 486.4, true},
         {360, 780, 486.4, 780 / (360 / 486.4), 360 / 486.4, false},

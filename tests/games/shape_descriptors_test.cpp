@@ -11,6 +11,7 @@
 #include "Assets/Images/Games/FruitTube/tube.hpp"
 #include "Assets/PhysicsDescriptor.hpp"
 #include "Classes/Games/CandyCatch/SackPhysics.hpp"
+#include "config.hpp"
 #include "engine/Physics.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shapes.hpp"
@@ -243,7 +244,7 @@ TEST_F(WorldTest, AFruitDroppedAtTheDropPointRollsDownToTheStopPost) {
         auto post = leaf(postX, postY, 10, 60, 0.5, 0);
         world.addBody(*post, {.type = engine::BodyType::Static, .fixtures = {{.bounce = 0}}});
 
-        const double dropX = s.aspectRatio == 1.3 ? 348 * 1.1 + 25 : 348 * 1.025 + 25;
+        const double dropX = isTabletWidth(s.aspectRatio) ? 348 * 1.1 + 25 : 348 * 1.025 + 25;
         auto fruit = leaf(dropX, -20, 36, 36, 0.5, 0.5);
         world.addBody(*fruit, {.type = engine::BodyType::Dynamic, .fixtures = {{.friction = 0.1, .radius = 18}}});
         double leftmost = dropX, lowest = -20;

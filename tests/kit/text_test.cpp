@@ -222,4 +222,17 @@ TEST(BackgroundWide, LeavesStripsWhereTheScreenIsWiderThanThreeToFour) {
     EXPECT_NEAR(run.W(), 547, 1e-6);
 }
 
+// A screen squarer than the tablet would show strips a fifth of its width: the picture covers the
+// width instead and stands on the bottom edge.
+TEST(BackgroundWide, CoversTheWidthOnScreensSquarerThanTheTablet) {
+    kittest::KitRun run({547, 547, 10});
+    ctx().aspectRatio = 1.0;
+    auto bg = Classes::Graphics::Background::construct("Assets/Images/MainMenu/background.png");
+    const engine::Bounds b = bg->child(1)->contentBounds();
+    EXPECT_NEAR(b.xMin, 0, 1e-6);
+    EXPECT_NEAR(b.xMax, 547, 1e-6);
+    EXPECT_NEAR(b.yMax, 547, 1e-6);
+    EXPECT_NEAR(b.height(), 547 / 0.75, 1e-6) << "still 3:4";
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 // A seeded storm of taps, drags, back presses and system events over the landing, the menu,
 // the header's pages, the candy game, stand-in games and both interim scenes, on a start where
 // interstitials are due. Nothing may crash or leak, and the app must always end up on a scene.
+// Between two actions (no finger down), whenever the menu is current and no change runs, its
+// banner slot is hidden and its row rests on a whole page unless a page tween is under way.
+#include <cmath>
 #include <set>
 
 #include "Classes/GameConfig.hpp"
@@ -11,6 +14,18 @@
 namespace {
 
 using namespace menustest;
+
+// What is wrong with the settled menu, or nothing.
+std::string settledMenuFault(AppStart& app) {
+    if (app.current() != kMenu || app.scenes().isChanging()) return "";
+    if (ctx().grayRect->isVisible) return "the banner slot shows over the menu";
+    const auto* slider = app.slider();
+    const double rest = -app.W() * (slider->currentPage() - 1);
+    if (!slider->isTurning() && std::fabs(slider->row()->x - rest) > 1e-6)
+        return "the row rests at " + std::to_string(slider->row()->x) + ", not on page " +
+               std::to_string(slider->currentPage());
+    return "";
+}
 
 TEST(RandomInput, NoSequenceBreaksTheMenusOrTheInterimScenes) {
     for (const std::uint64_t seed : {3u, 17u}) {
@@ -34,6 +49,8 @@ TEST(RandomInput, NoSequenceBreaksTheMenusOrTheInterimScenes) {
                 default: app.driver.advance(dice.range(1, 600)); break;
             }
             visited.insert(app.current());
+            const std::string fault = settledMenuFault(app);
+            ASSERT_EQ(fault, "") << "after step " << step;
         }
         app.driver.advance(5000);
         EXPECT_FALSE(app.current().empty());

@@ -118,6 +118,44 @@ TEST_F(SliderTest, ACancelledDragSnapsBack) {
     EXPECT_DOUBLE_EQ(s->row()->x, 0);
 }
 
+// The row finishes a drag at the end of the touch that began on it, wherever the finger is
+// lifted: over an arrow, a dot or off the screen. What lies under the finger there does nothing,
+// even a dot or arrow that was tapped before.
+TEST_F(SliderTest, ADragFinishesWhereverTheFingerIsLifted) {
+    using engine::TouchPhase;
+    struct Case { const char* over; int from; TouchPhase end; };
+    const Case cases[] = {
+        {"slider-next", 1, TouchPhase::Ended},    {"slider-prev", 2, TouchPhase::Ended},
+        {"slider-dot-3", 1, TouchPhase::Ended},   {"slider-dot-1", 2, TouchPhase::Ended},
+        {"slider-dot-2", 1, TouchPhase::Cancelled}, {nullptr, 1, TouchPhase::Ended},  // off the screen
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.over ? c.over : "off the screen");
+        auto s = make(3);
+        if (c.over) {
+            ASSERT_TRUE(driver.tapObject(c.over));
+        }
+        s->jumpToSlide(c.from, 0);
+        rt.advance(600);
+        clearSounds();
+        const engine::Vec2 end = c.over ? *driver.centreOf(c.over) : engine::Vec2{-30, run.H() / 2};
+        const engine::Vec2 start{end.x + 80, run.H() / 2};  // a drag of 80 to the left
+        driver.press(start.x, start.y);
+        driver.move(start.x - 40, (start.y + end.y) / 2);
+        driver.move(end.x, end.y);
+        if (c.end == TouchPhase::Ended)
+            driver.release(end.x, end.y);
+        else
+            driver.cancel(end.x, end.y);
+        EXPECT_EQ(s->currentPage(), c.from + 1);
+        EXPECT_EQ(swipes(), 2);
+        rt.advance(600);
+        EXPECT_FALSE(s->isTurning());
+        EXPECT_DOUBLE_EQ(s->row()->x, restingX(c.from + 1)) << "not left between two pages";
+        s->removeSelf();
+    }
+}
+
 TEST_F(SliderTest, ArrowsTurnOnePageAndHideAtTheEnds) {
     auto s = make(3);
     ASSERT_TRUE(driver.tapObject("slider-next"));
@@ -209,6 +247,34 @@ TEST_F(SliderTest, PeekModeShrinksTheNeighbours) {
     EXPECT_NEAR(s->nextArrow()->x, 34 * 3, 1e-9);
     EXPECT_NEAR(s->nextArrow()->y, 0.25 * 34, 1e-9);
     EXPECT_NEAR(s->dotsRow()->x, (W - 86) * 0.5 + 20, 1e-9);
+}
+
+// Pages keep inside a room: shrunk when too tall for it, moved in when they cross a line,
+// untouched when clear of both; peek mode's resting place follows.
+TEST_F(SliderTest, PagesFitBetweenTwoLines) {
+    struct Case { const char* what; double top, bottomFromEnd; double scale, y; };
+    const double H = run.H(), centred = (H - 447.5) / 2;
+    const Case cases[] = {
+        {"room to spare", centred - 10, centred - 10, 1.25, centred},
+        {"crossing the top line", centred + 30, 0, 1.25, centred + 30},
+        {"crossing the bottom line", 0, centred + 30, 1.25, centred - 30},
+        {"too tall", 200, 200, 1.25 * (H - 400) / 447.5, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto s = make(3);
+        s->fitPagesBetween(c.top, H - c.bottomFromEnd);
+        for (int i = 1; i <= 3; ++i) {
+            const engine::Group& content = *s->content(i);
+            EXPECT_NEAR(content.xScale, c.scale, 1e-9);
+            EXPECT_NEAR(content.yScale, c.scale, 1e-9);
+            EXPECT_NEAR(content.y, c.y, 1e-9);
+            EXPECT_NEAR(content.x, (run.W() - 358 * c.scale) / 2, 1e-9);
+            EXPECT_EQ(content.data.value("oy", -1.0), content.y);
+            EXPECT_EQ(content.data.value("os", -1.0), content.xScale);
+        }
+        s->removeSelf();
+    }
 }
 
 TEST_F(SliderTest, CleanUpLeavesOnlyTheDrag) {

@@ -47,6 +47,7 @@ struct KeyEvent : Event {
 using TouchHandler = std::function<bool(TouchEvent&)>;
 using TapHandler = std::function<bool(TapEvent&)>;
 using KeyHandler = std::function<bool(KeyEvent&)>;
+using TouchEndHandler = std::function<void(const TouchEvent&)>;
 
 ListenerId addTouchListener(DisplayObject& obj, TouchHandler fn);
 ListenerId addTapListener(DisplayObject& obj, TapHandler fn);
@@ -63,6 +64,12 @@ public:
     // Gives all later phases of touch `id` to obj (nullptr releases; harmless when none).
     void setFocus(DisplayObject* obj, int id = 0);
     DisplayObject* focus(int id = 0) const;
+
+    // Calls fn once with the last phase (ended or cancelled) of the touch `id` now down, after
+    // the objects and the screen listeners had that phase, wherever the finger was lifted: the
+    // one way to hear the end of a touch that something else may take. A touch that begins
+    // again under the same id before it ended is reported as cancelled first.
+    void whenTouchEnds(int id, TouchEndHandler fn);
 
     // Listeners on the whole screen: touches and taps that no object handled.
     ListenerId addScreenTouchListener(TouchHandler fn);
@@ -83,10 +90,13 @@ private:
     struct Focus { int id; std::weak_ptr<DisplayObject> obj; };
     struct TouchState { int id; double xStart, yStart, tStart; bool began = true; };
     struct ScreenListener { ListenerId id; int kind; TouchHandler touch; TapHandler tap; KeyHandler key; };
+    struct EndWatch { int id; TouchEndHandler fn; };
 
     double nowMs() const;
     void beginTouch(int id, double x, double y, double t);
     void endTouch(int id);
+    void callEndWatches(const TouchEvent& last);
+    void cancelLostTouch(int id, double x, double y, double t);
     TouchState touchState(int id, double x, double y, double t) const;
     void deliverTouch(TouchEvent& e);
     bool dispatchTouch(TouchEvent& e);
@@ -111,11 +121,31 @@ private:
     std::vector<Focus> focus_;
     std::vector<TouchState> touches_;
     std::vector<ScreenListener> screen_;
+    std::vector<EndWatch> endWatches_;
     ListenerId nextId_ = 1;
     int dispatchDepth_ = 0;
     bool needsCompaction_ = false;
     double lastTapTime_ = -1e9, lastTapX_ = 0, lastTapY_ = 0;
     int tapCount_ = 0;
+};
+
+// Remembers that a touch began on something, until that touch ends or is cancelled wherever it
+// ends: an object that answers only its own touches keeps one, and a later touch never finds an
+// old mark.
+class TouchMark {
+public:
+    // Marks the touch of this "began", replacing any earlier mark.
+    void set(Input& input, const TouchEvent& began);
+    void clear() { live_.reset(); }
+    bool isSet() const { return live_ && *live_; }
+    // True when e is a phase of the marked touch (its last phase included).
+    bool isOf(const TouchEvent& e) const { return isSet() && e.id == id_; }
+    double startX() const { return x_; }
+
+private:
+    std::shared_ptr<bool> live_;
+    int id_ = 0;
+    double x_ = 0;
 };
 
 }  // namespace engine

@@ -38,6 +38,13 @@ std::shared_ptr<Button::SheetButton> frameButton(const char* frame, engine::Grou
     return Button::constructFromSheet(o);
 }
 
+// Marks a touch that begins here; true for the phases of the marked touch only, so that a
+// touch begun elsewhere (a drag of the row) goes on to the row beneath.
+bool ownsTouch(engine::TouchMark& mark, const engine::TouchEvent& e) {
+    if (e.phase == engine::TouchPhase::Began) mark.set(engine::rt().input(), e);
+    return mark.isOf(e);
+}
+
 // Moves a page's content to a place and scale, replacing whatever tween it had.
 void tweenContent(engine::Group& content, double x, double y, double scale, double time, engine::Easing curve) {
     engine::TweenManager& tweens = engine::rt().tweens();
@@ -92,15 +99,35 @@ void Slider::buildPages() {
         page->name = "slider-page-" + std::to_string(i + 1);
         page->x = w * static_cast<double>(i);
         addTouchCatcher(*page, w / 2, h / 2);
-        engine::Group& content = *contents_[i];
         page->insert(contents_[i]);
-        content.x = (w - content.width() * content.xScale) * 0.5;
-        content.y = (h - content.height() * content.yScale) * 0.5;
-        content.data["ox"] = content.x;
-        content.data["oy"] = content.y;
-        content.data["os"] = content.xScale;
+        centreContent(*contents_[i]);
     }
 }
+
+// A page's content centred on the screen, as the row's pages have it; kept on the content for
+// peek mode, which moves it about and back.
+void Slider::centreContent(engine::Group& content, std::optional<double> y) {
+    const double w = screenWidth(), h = screenHeight();
+    content.x = (w - content.width() * content.xScale) * 0.5;
+    content.y = y.value_or((h - content.height() * content.yScale) * 0.5);
+    content.data["ox"] = content.x;
+    content.data["oy"] = content.y;
+    content.data["os"] = content.xScale;
+}
+
+void Slider::fitPagesBetween(double top, double bottom) {
+    for (const auto& c : contents_) {
+        engine::Group& content = *c;
+        const double shrink = std::min(1.0, (bottom - top) / (content.height() * content.yScale));
+        content.xScale *= shrink;
+        content.yScale *= shrink;
+        const double height = content.height() * content.yScale;
+        const double centred = row_->y + (screenHeight() - height) * 0.5;
+        centreContent(content, std::clamp(centred, top, bottom - height) - row_->y);
+    }
+}
+
+double Slider::dotsTop() const { return dotsRow_->y + dotsRow_->localBounds().yMin * dotsRow_->yScale; }
 
 void Slider::buildDots() {
     dotsRow_ = engine::newGroup(this);
@@ -115,12 +142,11 @@ void Slider::buildDots() {
         dot->inactive = frameButton("pg-inactive", dot.get());
         dot->x = (i - 1) * (dot->width() + opts_.pagination_padding);
         dotListeners_.push_back(engine::addTouchListener(*dot, [this, i](engine::TouchEvent& e) {
-            onDotTouch(i, e);
-            return true;
+            return onDotTouch(i, e);
         }));
         dots_.push_back(std::move(dot));
     }
-    dotMarked_.assign(dots_.size(), false);
+    dotMarks_.resize(dots_.size());
     dotsRow_->x = (screenWidth() - dotsRow_->width()) * 0.5;
     dotsRow_->y = screenHeight() - 2 * dotsRow_->height() - 15;
 }
@@ -144,15 +170,15 @@ void Slider::placeArrows() {
         next_->x = 0.25 * w + 30;
         next_->y = -0.25 * next_->height();
     }
-    // Arrows answer a touch that ends on them once one has begun there.
+    // An arrow turns the page when a touch that began on it ends on it.
     prev_->setTouch([this](engine::TouchEvent& e) {
-        if (e.phase == engine::TouchPhase::Began) prevMarked_ = true;
-        if (e.phase == engine::TouchPhase::Ended && prevMarked_) prevSlide();
+        if (!ownsTouch(prevMark_, e)) return false;
+        if (e.phase == engine::TouchPhase::Ended) prevSlide();
         return true;
     });
     next_->setTouch([this](engine::TouchEvent& e) {
-        if (e.phase == engine::TouchPhase::Began) nextMarked_ = true;
-        if (e.phase == engine::TouchPhase::Ended && nextMarked_) nextSlide();
+        if (!ownsTouch(nextMark_, e)) return false;
+        if (e.phase == engine::TouchPhase::Ended) nextSlide();
         return true;
     });
 }
@@ -216,24 +242,26 @@ void Slider::nextSlide() { turnTo(std::min(current_ + 1, pageCount())); }
 
 void Slider::prevSlide() { turnTo(std::max(current_ - 1, 1)); }
 
+// The row follows one touch at a time. Its end is heard wherever the finger is lifted (over the
+// dots, the header, off the screen), so the row never stays between two pages.
 void Slider::onRowTouch(const engine::TouchEvent& e) {
-    switch (e.phase) {
-        case engine::TouchPhase::Began:
-            startX_ = previousX_ = e.x;
-            dragging_ = true;
-            break;
-        case engine::TouchPhase::Moved:
-            if (!dragging_) break;
-            row_->x += e.x - previousX_;
-            previousX_ = e.x;
-            // Only a drag to the left stops a page tween that is still running.
-            if (startX_ - e.x > opts_.sensitivity && rowTween_) engine::rt().tweens().cancel(rowTween_);
-            break;
-        case engine::TouchPhase::Ended:
-        case engine::TouchPhase::Cancelled:
-            if (dragging_) endDrag(e);
-            break;
-    }
+    if (e.phase == engine::TouchPhase::Began && !dragging_) beginDrag(e);
+    if (e.phase != engine::TouchPhase::Moved || !dragging_ || e.id != dragId_) return;
+    row_->x += e.x - previousX_;
+    previousX_ = e.x;
+    // Only a drag to the left stops a page tween that is still running.
+    if (startX_ - e.x > opts_.sensitivity && rowTween_) engine::rt().tweens().cancel(rowTween_);
+}
+
+void Slider::beginDrag(const engine::TouchEvent& e) {
+    startX_ = previousX_ = e.x;
+    dragging_ = true;
+    dragId_ = e.id;
+    std::weak_ptr<engine::DisplayObject> me = self();
+    engine::rt().input().whenTouchEnds(e.id, [me](const engine::TouchEvent& last) {
+        auto slider = me.lock();
+        if (slider && !slider->isRemoved()) static_cast<Slider&>(*slider).endDrag(last);
+    });
 }
 
 void Slider::endDrag(const engine::TouchEvent& e) {
@@ -252,13 +280,14 @@ void Slider::endDrag(const engine::TouchEvent& e) {
     dragging_ = false;
 }
 
-void Slider::onDotTouch(int page, const engine::TouchEvent& e) {
-    if (e.phase == engine::TouchPhase::Began) dotMarked_[page - 1] = true;
-    if (e.phase != engine::TouchPhase::Ended || !dotMarked_[page - 1]) return;
+bool Slider::onDotTouch(int page, const engine::TouchEvent& e) {
+    if (!ownsTouch(dotMarks_[page - 1], e)) return false;
+    if (e.phase != engine::TouchPhase::Ended) return true;
     const double t = std::min(std::abs(current_ - page) * opts_.slideTime * 0.5, opts_.slideTime);
     dots_[page - 1]->activate();
     jumpToSlide(page, t);
     playSwipe();
+    return true;
 }
 
 double Slider::getMinHeight() const { return contents_.front()->contentBounds().yMin; }

@@ -43,8 +43,16 @@ public:
     double getMaxHeight() const;
     // Takes the dots' and the arrows' touch listeners away; the row keeps its drag.
     void cleanUp();
+    // Keeps every page between two heights of the slider's frame: a page too tall for the room
+    // shrinks to fit it, and a page that would cross either line moves inside. A page that is
+    // already clear of both stays as it is.
+    void fitPagesBetween(double top, double bottom);
+    // The top of the dots row with its arrows, in the slider's frame.
+    double dotsTop() const;
 
     int currentPage() const { return current_; }
+    // The row is on its way to a page (a page tween runs).
+    bool isTurning() const { return rowTween_ && rowTween_->isActive(); }
     int pageCount() const { return static_cast<int>(contents_.size()); }
     const Options& options() const { return opts_; }
     engine::Group* row() const { return row_.get(); }
@@ -58,12 +66,14 @@ private:
     friend std::shared_ptr<Slider> construct(std::optional<Options> options);
     void build();
     void buildPages();
+    void centreContent(engine::Group& content, std::optional<double> y = std::nullopt);
     void buildDots();
     void placeArrows();
     void showArrowsFor(int page);
     void peekAround(int page, double time);
     void onRowTouch(const engine::TouchEvent& e);
-    void onDotTouch(int page, const engine::TouchEvent& e);
+    bool onDotTouch(int page, const engine::TouchEvent& e);
+    void beginDrag(const engine::TouchEvent& e);
     void endDrag(const engine::TouchEvent& e);
     void turnTo(int page);
 
@@ -71,13 +81,14 @@ private:
     std::vector<std::shared_ptr<engine::Group>> contents_;
     std::shared_ptr<engine::Group> row_, dotsRow_;
     std::vector<std::shared_ptr<Dot>> dots_;
-    std::vector<bool> dotMarked_;
+    std::vector<engine::TouchMark> dotMarks_;
     std::shared_ptr<Button::SheetButton> prev_, next_;
-    bool prevMarked_ = false, nextMarked_ = false;
+    engine::TouchMark prevMark_, nextMark_;
     std::vector<engine::ListenerId> dotListeners_;
     engine::TweenHandle rowTween_;
     int current_ = 1;
     bool dragging_ = false;
+    int dragId_ = 0;  // the touch the row follows
     double startX_ = 0, previousX_ = 0;
 };
 

@@ -15,15 +15,19 @@ namespace {
 constexpr const char* kFirstBuildKey = "sefte";
 constexpr double kCardGap = 10;
 
+// A tap is a touch that began on the card and ends on it within the slack. While a scene change
+// runs (the menu still sliding in, or already leaving) a tap does nothing at all: the change
+// would refuse the game, and the banner shown for it would stay over the menu.
 void onCardTouch(MenuGroup& menu, Card& card, const engine::TouchEvent& e) {
     if (e.phase == engine::TouchPhase::Began) {
-        card.marked = true;
-        card.pressX = e.x;
+        card.mark.set(engine::rt().input(), e);
         return;
     }
-    if (e.phase != engine::TouchPhase::Ended || !card.marked || !card.pressX) return;
-    card.marked = false;
-    if (std::fabs(*card.pressX - e.x) >= kTapSlack) return;
+    if (e.phase != engine::TouchPhase::Ended || !card.mark.isOf(e)) return;
+    const double pressX = card.mark.startX();
+    card.mark.clear();
+    if (std::fabs(pressX - e.x) >= kTapSlack) return;
+    if (engine::rt().scenes().isChanging()) return;
     if (ctx().sound_controls) ctx().sound_controls->play_effect("button");
     ctx().G_LAST_SCENE = card.scene;
     menu.dispatchEvent("onMenuSelection", engine::Value{{"scene", card.scene}});

@@ -3,24 +3,24 @@
 // grid, shown by the paged slider. A tap on a card (a finger that moved less than 20 units
 // sideways) sends `onMenuSelection` with the card's `scene` on the menu group.
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "Classes/Graphics/Slider.hpp"
 #include "engine/Display.hpp"
+#include "engine/Input.hpp"
 
 namespace Classes::Menues::MainMenu {
 
 inline constexpr int kCardsPerPage = 4;
 inline constexpr double kTapSlack = 20;  // a finger moving this far sideways is no tap
 
-// One game card: the card picture at (9, 7) in a group the grid places.
+// One game card: the card picture at (9, 7) in a group the grid places. Its mark holds the
+// touch that began on it, until that touch ends.
 class Card : public engine::Group {
 public:
     std::string scene;
-    bool marked = false;
-    std::optional<double> pressX;
+    engine::TouchMark mark;
 };
 
 class MenuGroup : public engine::Group {
