@@ -5,6 +5,7 @@
 
 #include "engine/Display.hpp"
 #include "engine/Scene.hpp"
+#include "engine/Timer.hpp"
 
 namespace Scenes::scene_landing {
 
@@ -22,9 +23,9 @@ public:
 private:
     void buildHero();
     void pulse();
-    void pulseBack();
     std::shared_ptr<engine::Group> hero_;
     std::shared_ptr<engine::DisplayObject> play_;
+    engine::TimerHandle popTimer_;
     double baseScale_ = 1;
 };
 
