@@ -19,10 +19,9 @@ void playEffect(const std::string& name) {
 std::shared_ptr<engine::DisplayObject> frameImage(Assets::SheetDescriptor& sheet, const std::string& frame,
                                                   engine::Group* parent, const char* who) {
     std::shared_ptr<engine::DisplayObject> image;
-    if (const std::optional<int> index = sheet.getFrameIndex(frame)) {
+    if (const std::optional<int> index = sheet.neededFrame(frame, who)) {
         image = engine::newSheetImage(parent, sheet.imageSheet(), *index);
     } else {
-        engine::logLine(std::string(who) + ": the sheet " + sheet.moduleName() + " has no frame \"" + frame + "\"");
         image = engine::newRect(parent, 0, 0, 16, 16);
     }
     setAnchor(*image, 0, 0);

@@ -328,7 +328,9 @@ void checkCutPulse(engine::Runtime& rt, Make make) {
         auto bar = make();
         bar->setPC(1);
         rt.advance(cutAtMs);
-        if (cutAtMs > 200) EXPECT_GT(bar->marker()->xScale, 1.1) << "the pulse was under way";
+        if (cutAtMs > 200) {
+            EXPECT_GT(bar->marker()->xScale, 1.1) << "the pulse was under way";
+        }
         bar->setPC(0.5);
         EXPECT_DOUBLE_EQ(bar->marker()->xScale, 1);
         EXPECT_DOUBLE_EQ(bar->marker()->yScale, 1);
