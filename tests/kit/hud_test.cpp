@@ -310,13 +310,19 @@ void checkPulseOnce(engine::Runtime& rt, Make make) {
     EXPECT_NEAR(marker()->xScale, 1, 1e-9) << "0.999 is not full";
 }
 
-TEST_F(ProgressTest, TheMarkerPulsesOnceAtAFullBarUntilTheNextIcon) {
-    checkPulseOnce(rt, [] {
+// Runs a check of the marker on the horizontal bar (given its icon) and on the vertical one.
+template <class Check>
+void onBothBars(Check check) {
+    check([] {
         auto bar = Bar::construct();
         bar->setIcon();
         return bar;
     });
-    checkPulseOnce(rt, [] { return Vertical::construct(); });
+    check([] { return Vertical::construct(); });
+}
+
+TEST_F(ProgressTest, TheMarkerPulsesOnceAtAFullBarUntilTheNextIcon) {
+    onBothBars([this](auto make) { checkPulseOnce(rt, make); });
 }
 
 // A later step cancels a pulse still running, on the way up or on the way back, and the marker
@@ -341,12 +347,7 @@ void checkCutPulse(engine::Runtime& rt, Make make) {
 }
 
 TEST_F(ProgressTest, ALaterSetCancelsAPulseAndTheMarkerIsBackAtItsSize) {
-    checkCutPulse(rt, [] {
-        auto bar = Bar::construct();
-        bar->setIcon();
-        return bar;
-    });
-    checkCutPulse(rt, [] { return Vertical::construct(); });
+    onBothBars([this](auto make) { checkCutPulse(rt, make); });
 }
 
 TEST_F(ProgressTest, HideFadesTheBarIn600Ms) {
