@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,6 +21,21 @@ ALenum formatOf(int channels) { return channels == 2 ? AL_FORMAT_STEREO16 : AL_F
 void upload(ALuint buffer, const std::vector<std::int16_t>& samples, int channels, int rate) {
     alBufferData(buffer, formatOf(channels), samples.data(), ALsizei(samples.size() * sizeof(std::int16_t)), rate);
 }
+void dropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// The sound libraries print lines of their own while looking for a device ("cannot find card",
+// "Could not open playback device"); when there is none, the one line the caller writes says
+// so. OpenAL Soft's level is set only when the user has not chosen one; ALSA (which OpenAL
+// loads) takes a handler that drops its messages.
+void quietSoundLibraries() {
+    static const bool done = [] {
+        ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+        snd_lib_error_set_handler(dropAlsaMessage);
+        return true;
+    }();
+    (void)done;
+}
+
 }  // namespace
 
 struct AudioDevice::Stream {
@@ -31,6 +47,7 @@ struct AudioDevice::Stream {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::open(std::string& whyNot) {
+    quietSoundLibraries();
     std::unique_ptr<AudioDevice> d(new AudioDevice());
     d->device_ = alcOpenDevice(nullptr);
     if (!d->device_) {
@@ -42,6 +59,7 @@ std::unique_ptr<AudioDevice> AudioDevice::open(std::string& whyNot) {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::openLoopback(int sampleRate, std::string& whyNot) {
+    quietSoundLibraries();
     auto openLoop = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     auto renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     if (!openLoop || !renderSamples) {

@@ -1,5 +1,6 @@
 #include "engine/Driver.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/Render.hpp"
+#include "engine/Storage.hpp"
 
 namespace engine {
 namespace {
@@ -17,13 +19,16 @@ constexpr double kDefaultDragMs = 250;
 // --- timelines ------------------------------------------------------------------------------
 
 using Actions = std::vector<ScriptAction>;
-using Run = std::function<bool(Driver&, std::string&)>;
+using Run = std::function<bool(Driver&, int, std::string&)>;
 
 void addAction(Actions& out, double atMs, int line, Run run) { out.push_back({atMs, line, std::move(run)}); }
 
-// An action that cannot fail.
-Run instant(std::function<void(Driver&)> fn) {
-    return [fn = std::move(fn)](Driver& d, std::string&) {
+// An action that cannot fail. A template rather than a std::function inside a std::function:
+// small captures then stay inside the action, and a long script holds one allocation less per
+// step.
+template <class Fn>
+Run instant(Fn fn) {
+    return [fn](Driver& d, int, std::string&) {
         fn(d);
         return true;
     };
@@ -32,7 +37,7 @@ Run instant(std::function<void(Driver&)> fn) {
 // A tap at a point found when the tap starts: began now, ended a frame later.
 void addTap(Actions& out, double at, int line, std::function<std::optional<Vec2>(Driver&, std::string&)> where) {
     auto point = std::make_shared<Vec2>();
-    addAction(out, at, line, [point, where = std::move(where)](Driver& d, std::string& reason) {
+    addAction(out, at, line, [point, where = std::move(where)](Driver& d, int, std::string& reason) {
         auto p = where(d, reason);
         if (!p) return false;
         *point = *p;
@@ -46,14 +51,18 @@ void addTapAt(Actions& out, double at, int line, double x, double y) {
     addTap(out, at, line, [x, y](Driver&, std::string&) { return std::optional<Vec2>(Vec2{x, y}); });
 }
 
+// The moves are one action that repeats, so that a long drag costs no more memory than a short one.
 void addDrag(Actions& out, double at, int line, Vec2 from, Vec2 to, int steps, double ms) {
     steps = std::max(1, steps);
     addAction(out, at, line, instant([from](Driver& d) { d.press(from.x, from.y); }));
-    for (int i = 1; i <= steps; ++i) {
-        const double f = static_cast<double>(i) / steps;
-        const Vec2 p{from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f};
-        addAction(out, at + ms * f, line, instant([p](Driver& d) { d.move(p.x, p.y); }));
-    }
+    ScriptAction moves{at + ms / steps, line, [from, to, steps](Driver& d, int i, std::string&) {
+                           const double f = static_cast<double>(i + 1) / steps;
+                           d.move(from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f);
+                           return true;
+                       }};
+    moves.count = steps;
+    moves.everyMs = ms / steps;
+    out.push_back(std::move(moves));
     addAction(out, at + ms, line, instant([to](Driver& d) { d.release(to.x, to.y); }));
 }
 
@@ -65,18 +74,20 @@ void addBack(Actions& out, double at, int line) {
 // One move a frame, so that a scripted drag looks like a finger.
 int dragSteps(double ms) { return std::max(1, static_cast<int>(std::lround(ms / Clock::kFrameMs))); }
 
-double endOf(const Actions& a, double fallback) { return a.empty() ? fallback : std::max(fallback, a.back().atMs); }
+double endOf(const Actions& a, double fallback) { return a.empty() ? fallback : std::max(fallback, a.back().lastMs()); }
 
 // Runs actions between frames, stepping the runtime up to each one's time.
 bool playNow(Driver& d, const Actions& actions, const std::string& file, std::string* error) {
     Runtime& rt = d.runtime();
     const double start = rt.now();
     for (const auto& a : actions) {
-        while (rt.now() + kEpsilonMs < start + a.atMs) rt.step();
-        std::string reason;
-        if (!a.run(d, reason)) {
-            if (error) *error = file + ":" + std::to_string(a.line) + ": " + reason;
-            return false;
+        for (int i = 0; i < a.count; ++i) {
+            while (rt.now() + kEpsilonMs < start + a.timeOf(i)) rt.step();
+            std::string reason;
+            if (!a.run(d, i, reason)) {
+                if (error) *error = file + ":" + std::to_string(a.line) + ": " + reason;
+                return false;
+            }
         }
     }
     return true;
@@ -84,10 +95,53 @@ bool playNow(Driver& d, const Actions& actions, const std::string& file, std::st
 
 // --- parsing ------------------------------------------------------------------------------------
 
+// One rule for what separates words and what makes a line blank: spaces, tabs, carriage
+// returns, form feeds and vertical tabs.
+bool isGap(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::size_t skipGap(const std::string& line, std::size_t from) {
+    while (from < line.size() && isGap(line[from])) ++from;
+    return from;
+}
+
+std::size_t skipWord(const std::string& line, std::size_t from) {
+    while (from < line.size() && !isGap(line[from])) ++from;
+    return from;
+}
+
 std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
     std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
+    for (std::size_t at = skipGap(line, 0); at < line.size(); at = skipGap(line, at)) {
+        const std::size_t end = skipWord(line, at);
+        out.push_back(line.substr(at, end - at));
+        at = end;
+    }
+    return out;
+}
+
+// A word as a message shows it: what is not printable ASCII as \xNN, and a long word cut.
+std::string shown(const std::string& word) {
+    constexpr std::size_t kLongest = 40;
+    std::string out;
+    for (std::size_t i = 0; i < word.size() && i < kLongest; ++i) {
+        const auto c = static_cast<unsigned char>(word[i]);
+        if (c >= 0x20 && c < 0x7f) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        static const char kHex[] = "0123456789abcdef";
+        out += "\\x";
+        out += kHex[c >> 4];
+        out += kHex[c & 0xf];
+    }
+    if (word.size() > kLongest) out += "...";
+    return out;
+}
+
+std::string quoted(const std::string& word) {
+    std::string out = "'";
+    out += shown(word);
+    out += '\'';
     return out;
 }
 
@@ -100,12 +154,10 @@ std::optional<double> number(const std::string& w) {
 }
 
 std::string restAfterFirstWord(const std::string& line) {
-    const auto start = line.find_first_not_of(" \t");
-    const auto gap = line.find_first_of(" \t", start);
-    if (gap == std::string::npos) return "";
-    const auto from = line.find_first_not_of(" \t", gap);
-    const auto to = line.find_last_not_of(" \t\r");
-    return from == std::string::npos ? "" : line.substr(from, to - from + 1);
+    const std::size_t from = skipGap(line, skipWord(line, skipGap(line, 0)));
+    std::size_t to = line.size();
+    while (to > from && isGap(line[to - 1])) --to;
+    return line.substr(from, to - from);
 }
 
 // Reads numbers w[1..] into out; the reason on failure.
@@ -113,7 +165,7 @@ bool numbers(const std::vector<std::string>& w, std::size_t count, std::vector<d
     for (std::size_t i = 1; i <= count; ++i) {
         auto v = number(w[i]);
         if (!v) {
-            reason = "'" + w[i] + "' is not a number";
+            reason = quoted(w[i]) + " is not a number";
             return false;
         }
         out.push_back(*v);
@@ -147,7 +199,7 @@ bool parseCommand(const std::string& line, ScriptCommand& cmd, std::string& reas
     const auto w = words(line);
     const Grammar* g = grammarOf(w[0]);
     if (!g) {
-        reason = "unknown command '" + w[0] + "'";
+        reason = "unknown command " + quoted(w[0]);
         return false;
     }
     const std::size_t args = w.size() - 1;
@@ -178,7 +230,7 @@ bool parseCommand(const std::string& line, ScriptCommand& cmd, std::string& reas
         if (w[1] == "suspend") cmd.system = SystemEventType::Suspend;
         else if (w[1] == "resume") cmd.system = SystemEventType::Resume;
         else {
-            reason = "unknown system event '" + w[1] + "' (suspend or resume)";
+            reason = "unknown system event " + quoted(w[1]) + " (suspend or resume)";
             return false;
         }
     }
@@ -190,16 +242,40 @@ bool parseCommand(const std::string& line, ScriptCommand& cmd, std::string& reas
 }
 
 bool isBlankOrComment(const std::string& line) {
-    const auto start = line.find_first_not_of(" \t\r");
-    return start == std::string::npos || line[start] == '#';
+    const std::size_t start = skipGap(line, 0);
+    return start == line.size() || line[start] == '#';
+}
+
+// How long a command holds the script's clock.
+double durationOf(const ScriptCommand& c) {
+    switch (c.op) {
+        case ScriptOp::Tap:
+        case ScriptOp::TapObject:
+        case ScriptOp::Back: return Clock::kFrameMs;
+        case ScriptOp::Drag:
+        case ScriptOp::Wait: return c.ms;
+        case ScriptOp::Screenshot:
+        case ScriptOp::System: return 0;
+    }
+    return 0;
+}
+
+std::string withoutByteOrderMark(const std::string& text) {
+    static const std::string kMark = "\xEF\xBB\xBF";
+    return text.compare(0, kMark.size(), kMark) == 0 ? text.substr(kMark.size()) : text;
+}
+
+std::string lineReason(const std::string& file, int line, const std::string& reason) {
+    return file + ":" + std::to_string(line) + ": " + reason;
 }
 
 }  // namespace
 
 std::optional<Script> parseScript(const std::string& text, const std::string& file, std::string& error) {
     Script script{file, {}};
-    std::istringstream in(text);
+    std::istringstream in(withoutByteOrderMark(text));
     int lineNo = 0;
+    double totalMs = 0;
     for (std::string line; std::getline(in, line);) {
         ++lineNo;
         if (isBlankOrComment(line)) continue;
@@ -207,7 +283,15 @@ std::optional<Script> parseScript(const std::string& text, const std::string& fi
         cmd.line = lineNo;
         std::string reason;
         if (!parseCommand(line, cmd, reason)) {
-            error = file + ":" + std::to_string(lineNo) + ": " + reason;
+            error = lineReason(file, lineNo, reason);
+            return std::nullopt;
+        }
+        // Every frame of a drag is an action played in turn: a script's time is bounded so that
+        // a slip of the pen (3e10 ms) is refused, not played for a year.
+        totalMs += durationOf(cmd);
+        if (totalMs > kLongestScriptMs) {
+            error = lineReason(file, lineNo, "the script runs past a day of app time (" +
+                                                 std::to_string(static_cast<long long>(kLongestScriptMs)) + " ms)");
             return std::nullopt;
         }
         script.commands.push_back(std::move(cmd));
@@ -216,9 +300,17 @@ std::optional<Script> parseScript(const std::string& text, const std::string& fi
 }
 
 std::optional<Script> loadScript(const std::string& path, std::string& error) {
-    auto text = readFile(path);
+    bool more = false;
+    std::string whyNot;
+    auto text = readFilePrefix(path, kLargestScriptBytes, more, whyNot);
     if (!text) {
-        error = path + ": cannot read the script";
+        error = path + ": cannot read the script (" + whyNot + ")";
+        return std::nullopt;
+    }
+    if (more) {
+        const auto line = 1 + std::count(text->begin(), text->end(), '\n');
+        error = lineReason(path, static_cast<int>(line), "the script is larger than " +
+                                                             std::to_string(kLargestScriptBytes / (1024 * 1024)) + " MB");
         return std::nullopt;
     }
     return parseScript(*text, path, error);
@@ -233,7 +325,7 @@ std::vector<ScriptAction> scheduleScript(const Script& script) {
             case ScriptOp::TapObject:
                 addTap(out, at, c.line, [name = c.text](Driver& d, std::string& reason) {
                     auto p = d.centreOf(name);
-                    if (!p) reason = "no object named '" + name + "'";
+                    if (!p) reason = "no object named " + quoted(name);
                     return p;
                 });
                 break;
@@ -346,7 +438,7 @@ std::optional<Vec2> Driver::centreOf(const std::string& name) const {
 bool Driver::tapObject(const std::string& name) {
     const auto p = centreOf(name);
     if (!p) {
-        logLine("driver: no object named '" + name + "' to tap");
+        logLine("driver: no object named " + quoted(name) + " to tap");
         return false;
     }
     tap(p->x, p->y);
@@ -366,10 +458,15 @@ void ScriptPlayer::step(double) {
     if (finished()) return;
     const double now = driver_.runtime().now();
     if (!startMs_) startMs_ = now;
-    while (next_ < actions_.size() && actions_[next_].atMs <= now - *startMs_ + kEpsilonMs) {
-        const ScriptAction& a = actions_[next_++];
+    while (next_ < actions_.size() && actions_[next_].timeOf(repeat_) <= now - *startMs_ + kEpsilonMs) {
+        const ScriptAction& a = actions_[next_];
+        const int i = repeat_;
+        if (++repeat_ >= a.count) {
+            ++next_;
+            repeat_ = 0;
+        }
         std::string reason;
-        if (!a.run(driver_, reason)) {
+        if (!a.run(driver_, i, reason)) {
             error_ = file_ + ":" + std::to_string(a.line) + ": " + reason;
             return;
         }

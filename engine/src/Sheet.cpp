@@ -6,9 +6,11 @@
 #include "engine/Sheet.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "DescriptorFields.hpp"
 #include "DrawHelpers.hpp"
 #include "PictureQuad.hpp"
 #include "engine/Log.hpp"
@@ -26,37 +28,73 @@ std::optional<std::string> resolveResource(const std::string& path) {
     return path;
 }
 
-// A number field; false when present but not a number, or absent when `required`.
-bool readNumber(const Value& obj, const char* key, double& out, bool required) {
-    const auto it = obj.find(key);
-    if (it == obj.end()) return !required;
-    if (!it->is_number()) return false;
-    out = it->get<double>();
-    return std::isfinite(out);
+// One frame record into f; the reason when a field is wrong.
+std::optional<std::string> readFrame(const Value& j, SheetFrame& f) {
+    using descriptor::kLargestSide;
+    if (!j.is_object()) return "it is " + descriptor::shown(j) + ", not a record";
+    if (auto it = j.find("name"); it != j.end()) {
+        if (!it->is_string()) return "\"name\" is " + descriptor::shown(*it) + ", not a text";
+        f.name = it->get<std::string>();
+    }
+    f.trimmed = j.contains("sourceWidth") || j.contains("sourceHeight");
+    struct Field {
+        const char* key;
+        double* out;
+        bool required, size;
+    };
+    const Field fields[] = {
+        {"x", &f.x, true, false},
+        {"y", &f.y, true, false},
+        {"width", &f.width, true, true},
+        {"height", &f.height, true, true},
+        {"sourceX", &f.sourceX, false, false},
+        {"sourceY", &f.sourceY, false, false},
+        {"sourceWidth", &f.sourceWidth, f.trimmed, true},
+        {"sourceHeight", &f.sourceHeight, f.trimmed, true},
+    };
+    // Positions are 0 or more, sizes above 0; none past the largest picture, so that no later
+    // sum or physics body meets an infinite or degenerate box.
+    for (const Field& field : fields)
+        if (auto why = descriptor::numberField(j, field.key, field.required, 0, field.size, kLargestSide, *field.out))
+            return why;
+    return std::nullopt;
 }
 
-// One frame record; false when any field was bad (what could be read is kept).
-bool readFrame(const Value& j, SheetFrame& f) {
-    if (!j.is_object()) return false;
-    bool ok = true;
-    if (auto it = j.find("name"); it != j.end()) {
-        if (it->is_string()) f.name = it->get<std::string>();
-        else ok = false;
+std::string sizeText(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+// Why a frame does not lie within a picture of width x height units, if it does not.
+std::optional<std::string> outsidePicture(const SheetFrame& f, double width, double height) {
+    constexpr double kSlack = 1e-6;
+    if (f.x + f.width > width + kSlack)
+        return "\"x\" + \"width\" is " + sizeText(f.x + f.width) + ", past the picture's width " + sizeText(width);
+    if (f.y + f.height > height + kSlack)
+        return "\"y\" + \"height\" is " + sizeText(f.y + f.height) + ", past the picture's height " + sizeText(height);
+    if (f.untrimmedWidth() > width + kSlack)
+        return "\"sourceWidth\" is " + sizeText(f.sourceWidth) + ", wider than the picture (" + sizeText(width) + ")";
+    if (f.untrimmedHeight() > height + kSlack)
+        return "\"sourceHeight\" is " + sizeText(f.sourceHeight) + ", taller than the picture (" + sizeText(height) + ")";
+    return std::nullopt;
+}
+
+std::string frameEntry(std::size_t index, const SheetFrame& f) {
+    return "frame " + std::to_string(index + 1) + (f.name.empty() ? "" : " \"" + f.name + "\"");
+}
+
+// Frames that do not lie within the picture are skipped; their places stay.
+void skipFramesOutside(SheetOptions& opts, const std::string& source) {
+    SkipReport report("sheet: " + source);
+    for (std::size_t i = 0; i < opts.frames.size(); ++i) {
+        SheetFrame& f = opts.frames[i];
+        if (!f.usable) continue;
+        if (auto why = outsidePicture(f, opts.contentWidth, opts.contentHeight)) {
+            f.usable = false;
+            report.skip(frameEntry(i, f), *why);
+        }
     }
-    ok &= readNumber(j, "x", f.x, true);
-    ok &= readNumber(j, "y", f.y, true);
-    ok &= readNumber(j, "width", f.width, true);
-    ok &= readNumber(j, "height", f.height, true);
-    const bool hasSource = j.contains("sourceWidth") || j.contains("sourceHeight");
-    if (hasSource) {
-        ok &= readNumber(j, "sourceX", f.sourceX, false);
-        ok &= readNumber(j, "sourceY", f.sourceY, false);
-        const bool sized = readNumber(j, "sourceWidth", f.sourceWidth, true) &
-                           readNumber(j, "sourceHeight", f.sourceHeight, true);
-        f.trimmed = sized && f.sourceWidth > 0 && f.sourceHeight > 0;
-        ok &= f.trimmed;
-    }
-    return ok && f.width >= 0 && f.height >= 0;
 }
 
 }  // namespace
@@ -84,27 +122,34 @@ std::optional<Value> loadDescriptorJson(const std::string& path) {
     return v;
 }
 
-SheetOptions sheetOptionsFromJson(const Value& descriptor) {
+SheetOptions sheetOptionsFromJson(const Value& descriptor, const std::string& source) {
     SheetOptions opts;
+    opts.source = source;
     const Value& sheet = descriptor.is_object() && descriptor.contains("sheet") ? descriptor["sheet"] : descriptor;
     if (!sheet.is_object() || !sheet.contains("frames") || !sheet["frames"].is_array()) {
-        logLine("sheet: descriptor has no list of frames");
+        logLine("sheet: " + source + " has no list of frames");
         return opts;
     }
-    int bad = 0;
-    for (const auto& j : sheet["frames"]) {
-        SheetFrame f;
-        if (!readFrame(j, f)) ++bad;
-        opts.frames.push_back(std::move(f));
+    {
+        SkipReport report("sheet: " + source);
+        for (const auto& j : sheet["frames"]) {
+            SheetFrame f;
+            if (auto why = readFrame(j, f)) {
+                f.usable = false;  // it keeps its place, so that later indices stay right
+                report.skip(frameEntry(opts.frames.size(), f), *why);
+            }
+            opts.frames.push_back(std::move(f));
+        }
     }
-    if (!readNumber(sheet, "sheetContentWidth", opts.contentWidth, false) ||
-        !readNumber(sheet, "sheetContentHeight", opts.contentHeight, false)) {
-        logLine("sheet: descriptor's content size is not a number; the picture's size serves");
+    const auto width = descriptor::numberField(sheet, "sheetContentWidth", false, 0, true, descriptor::kLargestSide,
+                                               opts.contentWidth);
+    const auto height = descriptor::numberField(sheet, "sheetContentHeight", false, 0, true, descriptor::kLargestSide,
+                                                opts.contentHeight);
+    if (width || height) {
+        logLine("sheet: " + source + ": " + (width ? *width : *height) + "; the picture's size serves");
         opts.contentWidth = opts.contentHeight = 0;
     }
-    if (bad > 0)
-        logLine("sheet: " + std::to_string(bad) + " of " + std::to_string(opts.frames.size()) +
-                " frames have bad fields; they keep their places");
+    if (opts.contentWidth > 0 && opts.contentHeight > 0) skipFramesOutside(opts, source);
     return opts;
 }
 
@@ -118,6 +163,8 @@ std::shared_ptr<ImageSheet> ImageSheet::create(const std::string& picturePath, S
     if (!(opts.contentWidth > 0) || !(opts.contentHeight > 0)) {
         opts.contentWidth = sheet->texture_->width();
         opts.contentHeight = sheet->texture_->height();
+        // A missing picture has been reported; its placeholder's size says nothing of the frames.
+        if (!sheet->texture_->isPlaceholder()) skipFramesOutside(opts, opts.source.empty() ? picturePath : opts.source);
     }
     sheet->opts_ = std::move(opts);
     for (int i = 0; i < sheet->frameCount(); ++i) {
@@ -151,6 +198,7 @@ std::shared_ptr<ImageSheet> ImageSheet::grid(const std::string& picturePath, dou
 
 const SheetFrame* ImageSheet::frame(int index) const {
     if (hasFrame(index)) return &opts_.frames[index - 1];
+    if (index >= 1 && index <= frameCount()) return nullptr;  // skipped at load, and said then
     logLine("sheet: frame " + std::to_string(index) + " is not in 1.." + std::to_string(frameCount()) + " of " +
             picture_);
     return nullptr;

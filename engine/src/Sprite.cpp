@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DescriptorFields.hpp"
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 
@@ -71,55 +72,73 @@ std::vector<SpriteSequence> normalised(std::vector<SpriteSequence> seqs, const s
         const auto bad = std::find_if(s.frames.begin(), s.frames.end(),
                                       [&](int f) { return !s.sheet || !s.sheet->hasFrame(f); });
         if (bad != s.frames.end())
-            logLine("sprite: sequence \"" + s.name + "\" names frame " + std::to_string(*bad) + ", but its sheet has " +
-                    std::to_string(s.sheet ? s.sheet->frameCount() : 0) + " frames; drawing a placeholder there");
+            logLine("sprite: sequence \"" + s.name + "\" names frame " + std::to_string(*bad) + ", which its sheet (of " +
+                    std::to_string(s.sheet ? s.sheet->frameCount() : 0) +
+                    " frames) lacks or skipped; drawing a placeholder there");
     }
     return seqs;
 }
 
-bool readSequence(const Value& j, SpriteSequence& s) {
-    if (!j.is_object()) return false;
-    if (auto it = j.find("name"); it != j.end() && it->is_string()) s.name = it->get<std::string>();
-    else return false;
-    if (auto it = j.find("frames"); it != j.end()) {
-        if (!it->is_array() || it->empty()) return false;
-        for (const auto& f : *it) {
-            if (!f.is_number_integer()) return false;
-            s.frames.push_back(f.get<int>());
-        }
+// Frame numbers, counts and loops in a sequence stay within this, so that a damaged number
+// neither overflows nor makes a list of millions of frames.
+constexpr int kMostFrames = 100000;
+constexpr int kMostLoops = 1000000000;
+constexpr double kLongestSequenceMs = 24.0 * 60 * 60 * 1000;
+
+std::optional<std::string> readFrameList(const Value& list, std::vector<int>& frames) {
+    if (!list.is_array() || list.empty() || list.size() > static_cast<std::size_t>(kMostFrames))
+        return "\"frames\" is " + descriptor::shown(list) + ", not a list of 1 to " + std::to_string(kMostFrames) +
+               " frame numbers";
+    for (const auto& f : list) {
+        const std::optional<long long> n = wholeNumberIn(f, 1, kMostFrames);
+        if (!n)
+            return "\"frames\" holds " + descriptor::shown(f) + ", not a frame number from 1 to " +
+                   std::to_string(kMostFrames);
+        frames.push_back(static_cast<int>(*n));
+    }
+    return std::nullopt;
+}
+
+// One sequence record into s; the reason when a field is wrong.
+std::optional<std::string> readSequence(const Value& j, SpriteSequence& s) {
+    if (!j.is_object()) return "it is " + descriptor::shown(j) + ", not a record";
+    const auto name = j.find("name");
+    if (name == j.end() || !name->is_string())
+        return "\"name\" is " + (name == j.end() ? std::string("missing") : descriptor::shown(*name) + ", not a text");
+    s.name = name->get<std::string>();
+    if (const auto frames = j.find("frames"); frames != j.end()) {
+        if (auto why = readFrameList(*frames, s.frames)) return why;
     } else {
-        const auto start = j.find("start"), count = j.find("count");
-        if (start == j.end() || !start->is_number_integer()) return false;
-        s.start = start->get<int>();
-        s.count = count != j.end() && count->is_number_integer() ? count->get<int>() : 1;
+        if (auto why = descriptor::wholeField(j, "start", true, 1, kMostFrames, s.start)) return why;
+        if (auto why = descriptor::wholeField(j, "count", false, 1, kMostFrames, s.count)) return why;
+        if (static_cast<long long>(s.start) + s.count - 1 > kMostFrames)
+            return "\"start\" + \"count\" runs past frame " + std::to_string(kMostFrames);
     }
-    if (auto it = j.find("time"); it != j.end()) {
-        if (!it->is_number()) return false;
-        s.time = it->get<double>();
+    if (auto why = descriptor::numberField(j, "time", false, 0, false, kLongestSequenceMs, s.time)) return why;
+    if (auto why = descriptor::wholeField(j, "loopCount", false, 0, kMostLoops, s.loopCount)) return why;
+    if (const auto direction = j.find("loopDirection"); direction != j.end()) {
+        if (!direction->is_string()) return "\"loopDirection\" is " + descriptor::shown(*direction) + ", not a text";
+        s.bounce = direction->get<std::string>() == "bounce";
     }
-    if (auto it = j.find("loopCount"); it != j.end()) {
-        if (!it->is_number_integer()) return false;
-        s.loopCount = it->get<int>();
-    }
-    if (auto it = j.find("loopDirection"); it != j.end() && it->is_string()) s.bounce = it->get<std::string>() == "bounce";
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::vector<SpriteSequence> sequencesFromJson(const Value& list) {
+std::vector<SpriteSequence> sequencesFromJson(const Value& list, const std::string& source) {
     std::vector<SpriteSequence> out;
     if (!list.is_array()) {
-        logLine("sprite: sequence data is not a list");
+        logLine("sprite: " + source + ": the sequence data is not a list");
         return out;
     }
-    int skipped = 0;
-    for (const auto& j : list) {
+    SkipReport report("sprite: " + source);
+    for (std::size_t i = 0; i < list.size(); ++i) {
         SpriteSequence s;
-        if (readSequence(j, s)) out.push_back(std::move(s));
-        else ++skipped;
+        if (auto why = readSequence(list[i], s))
+            report.skip("sequence " + std::to_string(i + 1) + (s.name.empty() ? "" : " \"" + s.name + "\""), *why);
+        else
+            out.push_back(std::move(s));
     }
-    if (skipped > 0) logLine("sprite: skipped " + std::to_string(skipped) + " entries of sequence data that are not sequences");
     return out;
 }
 

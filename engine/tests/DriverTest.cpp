@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -223,7 +225,98 @@ TEST(ScriptParser, NamesTheFileLineAndReasonOfTheFirstBadLine) {
 TEST(ScriptParser, MissingFileIsOneLine) {
     std::string error;
     EXPECT_FALSE(loadScript("/nonexistent/road.txt", error));
-    EXPECT_EQ(error, "/nonexistent/road.txt: cannot read the script");
+    EXPECT_EQ(error, "/nonexistent/road.txt: cannot read the script (No such file or directory)");
+}
+
+// One rule says what separates words and what makes a line blank, whatever the whitespace.
+TEST(ScriptParser, EveryKindOfGapSeparatesWordsAndMakesBlankLines) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"\f", {}},
+        {"\v", {}},
+        {" \t\f\v\r", {}},
+        {"\f# a comment after a form feed", {}},
+        {"tap\f1\v2\r", {"tap 1,2"}},
+        {"\vtap-object\fplay\f", {"tap-object play"}},
+        {"\xEF\xBB\xBF" "tap 3 4\nback", {"tap 3,4", "back"}},  // a byte-order mark at the start
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string error;
+        const auto s = parseScript(text, "f", error);
+        ASSERT_TRUE(s) << error;
+        std::vector<std::string> got;
+        for (const auto& c : s->commands) {
+            if (c.op == ScriptOp::Tap) got.push_back("tap " + at(c.x1) + "," + at(c.y1));
+            if (c.op == ScriptOp::TapObject) got.push_back("tap-object " + c.text);
+            if (c.op == ScriptOp::Back) got.push_back("back");
+        }
+        EXPECT_EQ(got, expected) << ::testing::PrintToString(text);
+    }
+}
+
+// Bytes that are not printable reach the terminal as \xNN, and a long word is cut.
+TEST(ScriptParser, MessagesQuoteWhatIsNotPrintable) {
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string("\x01\x02\x7f\0 1", 6), "f:1: unknown command '\\x01\\x02\\x7f\\x00'"},
+        {"tap 1 \xff\xfe", "f:1: '\\xff\\xfe' is not a number"},
+        {"system \x1b[2J", "f:1: unknown system event '\\x1b[2J' (suspend or resume)"},
+        {"tap 1 2\n\xEF\xBB\xBF" "back", "f:2: unknown command '\\xef\\xbb\\xbfback'"},  // a mark is only skipped at the start
+        {std::string(100, 'z'), "f:1: unknown command '" + std::string(40, 'z') + "...'"},
+    };
+    for (const auto& [text, message] : cases) {
+        std::string error;
+        EXPECT_FALSE(parseScript(text, "f", error)) << ::testing::PrintToString(text);
+        EXPECT_EQ(error, message);
+    }
+}
+
+// A script may run at most a day of app time; the line that passes it is refused.
+TEST(ScriptParser, TimeIsBounded) {
+    const std::string day = std::to_string(static_cast<long long>(kLongestScriptMs));
+    const std::pair<std::string, std::string> refused[] = {
+        {"tap 1 1\ndrag 10 10 20 20 3e10", "s.txt:2"},
+        {"wait 1e300", "s.txt:1"},
+        {"wait " + day + "\ntap 1 1", "s.txt:2"},
+        {"wait 43200000\nback\nwait 43200000", "s.txt:3"},
+    };
+    for (const auto& [text, where] : refused) {
+        std::string error;
+        EXPECT_FALSE(parseScript(text, "s.txt", error)) << text;
+        EXPECT_EQ(error, where + ": the script runs past a day of app time (" + day + " ms)");
+    }
+    std::string error;
+    EXPECT_TRUE(parseScript("wait " + day + "\nscreenshot a.png\nsystem suspend", "s.txt", error)) << error;
+    // A long drag moves once a frame without holding an action for each frame.
+    const auto drag = parseScript("drag 0 0 100 0 " + day, "s.txt", error);
+    ASSERT_TRUE(drag) << error;
+    const auto actions = scheduleScript(*drag);
+    ASSERT_EQ(actions.size(), 3u);
+    EXPECT_EQ(actions[1].count, static_cast<int>(std::lround(kLongestScriptMs / Clock::kFrameMs)));
+    EXPECT_NEAR(actions[1].lastMs(), kLongestScriptMs, 1e-6);
+}
+
+TEST(ScriptParser, FileSizeIsBounded) {
+    const std::string path = ::testing::TempDir() + "driver-test-large-script.txt";
+    const std::string line = "wait 0\n";
+    std::string text;
+    while (text.size() + line.size() <= kLargestScriptBytes) text += line;
+    text.append(kLargestScriptBytes - text.size(), '#');
+    for (const bool over : {false, true}) {
+        {
+            std::FILE* f = std::fopen(path.c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            std::fwrite(text.data(), 1, text.size(), f);
+            if (over) std::fputs("\nback\n", f);
+            std::fclose(f);
+        }
+        std::string error;
+        const auto s = loadScript(path, error);
+        EXPECT_EQ(s.has_value(), !over) << error;
+        const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
+        if (over) {
+            EXPECT_EQ(error, path + ":" + std::to_string(lines) + ": the script is larger than 2 MB");
+        }
+    }
+    std::remove(path.c_str());
 }
 
 // --- the driver's own operations -------------------------------------------------------------------

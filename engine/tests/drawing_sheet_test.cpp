@@ -168,13 +168,73 @@ TEST_F(SheetTest, BadDescriptorsLogOneLineAndKeepWhatTheyCan) {
     log.lines.clear();
     const SheetOptions opts = sheetOptionsFromJson(partly);
     ASSERT_EQ(opts.frames.size(), 2u);
+    EXPECT_FALSE(opts.frames[0].usable);
     EXPECT_EQ(opts.frames[1].name, "q");
     EXPECT_DOUBLE_EQ(opts.frames[1].x, 5);
+    EXPECT_TRUE(opts.frames[1].usable);
     EXPECT_EQ(log.lines.size(), 1u);
 
     log.lines.clear();
     EXPECT_TRUE(sheetOptionsFromJson(Value::array()).frames.empty());
     EXPECT_EQ(log.lines.size(), 1u);
+}
+
+// Each wrong field of a frame skips that frame with one line naming the file, the frame and
+// the field: it keeps its place, draws as the placeholder at the placeholder's size, and no
+// infinite or empty size reaches anything that measures it.
+TEST_F(SheetTest, DamagedFramesAreSkippedWithOneLineEach) {
+    writePng(resources.file("w.png"), 40, 20, [](int, int) { return kRed; });
+    struct Case {
+        const char* fields;
+        const char* named;
+    };
+    const Case cases[] = {
+        {R"("x": "0", "y": 0, "width": 10, "height": 10)", "\"x\" is \"0\""},
+        {R"("x": 0, "y": 0, "width": 1e308, "height": 10)", "\"width\" is 1e+308"},
+        {R"("x": 0, "y": 0, "width": 10, "height": 0)", "\"height\" is 0"},
+        {R"("x": 0, "y": 0, "width": -4, "height": 10)", "\"width\" is -4"},
+        {R"("x": -1, "y": 0, "width": 10, "height": 10)", "\"x\" is -1"},
+        {R"("x": 0, "y": 0, "height": 10)", "\"width\" is missing"},
+        {R"("x": 0, "y": 0, "width": 10, "height": [10])", "\"height\" is [10]"},
+        {R"("x": 35, "y": 0, "width": 10, "height": 10)", "past the picture's width 40"},
+        {R"("x": 0, "y": 15, "width": 10, "height": 10)", "past the picture's height 20"},
+        {R"("x": 0, "y": 0, "width": 10, "height": 10, "sourceWidth": 1e308, "sourceHeight": 10)", "\"sourceWidth\""},
+        {R"("x": 0, "y": 0, "width": 10, "height": 10, "sourceWidth": 50, "sourceHeight": 10)", "wider than the picture"},
+        {R"("x": 0, "y": 0, "width": 10, "height": 10, "sourceWidth": 10)", "\"sourceHeight\" is missing"},
+        {R"("x": 0, "y": 0, "width": 10, "height": 10, "sourceX": "1", "sourceWidth": 12, "sourceHeight": 10)", "\"sourceX\""},
+        {R"("name": 5, "x": 0, "y": 0, "width": 10, "height": 10)", "\"name\" is 5"},
+    };
+    for (const bool declaredSize : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.fields) + (declaredSize ? "" : ", the picture's own size"));
+            const std::string text = std::string(R"({"frames": [{"name": "good", "x": 0, "y": 0, "width": 10, "height": 10},)") +
+                                     "{" + (std::string(c.fields).find("\"name\"") == std::string::npos ? R"("name": "bad", )" : "") +
+                                     c.fields + "}]" + (declaredSize ? R"(, "sheetContentWidth": 40, "sheetContentHeight": 20)" : "") + "}";
+            const Value json = Value::parse(text);
+            LogCapture log;
+            auto sheet = ImageSheet::create("w.png", sheetOptionsFromJson(json, "sheets/w.json"));
+            ASSERT_EQ(sheet->frameCount(), 2);
+            EXPECT_TRUE(sheet->hasFrame(1));
+            EXPECT_FALSE(sheet->hasFrame(2)) << "skipped";
+            ASSERT_EQ(log.lines.size(), 1u);
+            EXPECT_TRUE(log.contains("sheets/w.json: frame 2")) << log.lines[0];
+            EXPECT_TRUE(log.contains(c.named)) << log.lines[0];
+            auto img = newSheetImage(nullptr, sheet, 2);
+            EXPECT_DOUBLE_EQ(img->width(), 16) << "the placeholder's size";
+            EXPECT_DOUBLE_EQ(img->height(), 16);
+            EXPECT_EQ(log.lines.size(), 1u) << "a skipped frame is told once, at load";
+            img->removeSelf();
+        }
+    }
+    // A content size that is not a size gives way to the picture's.
+    LogCapture log;
+    const Value huge = Value::parse(R"({"frames": [{"x": 0, "y": 0, "width": 10, "height": 10}], "sheetContentWidth": 1e308,
+                                        "sheetContentHeight": 20})");
+    auto sheet = ImageSheet::create("w.png", sheetOptionsFromJson(huge, "sheets/w.json"));
+    EXPECT_DOUBLE_EQ(sheet->options().contentWidth, 40);
+    EXPECT_TRUE(sheet->hasFrame(1));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.contains("sheets/w.json: \"sheetContentWidth\" is 1e+308"));
 }
 
 TEST_F(SheetTest, DescriptorUnderASheetRecordAndMissingContentSize) {

@@ -250,8 +250,55 @@ TEST_F(SpriteTest, SequencesFromDescriptorData) {
     EXPECT_EQ(seqs[1].count, 3);
     EXPECT_EQ(seqs[1].loopCount, 2);
     EXPECT_TRUE(seqs[1].bounce);
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines.size(), 2u) << "one line for each entry skipped";
     EXPECT_TRUE(sequencesFromJson(Value::object()).empty());
+}
+
+// Each wrong field skips its sequence with one line naming the file, the sequence and the
+// field; the other sequences stay. Nothing throws, nothing converts out of range.
+TEST_F(SpriteTest, DamagedSequenceDataSkipsTheSequenceWithOneLine) {
+    struct Case {
+        const char* record;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({"name": 7, "frames": [1]})", "\"name\""},
+        {R"({"frames": [1]})", "\"name\" is missing"},
+        {R"({"name": "s", "frames": "1,2"})", "\"frames\""},
+        {R"({"name": "s", "frames": []})", "\"frames\""},
+        {R"({"name": "s", "frames": [1, "2"]})", "\"frames\" holds \"2\""},
+        {R"({"name": "s", "frames": [1, 2.5]})", "\"frames\" holds 2.5"},
+        {R"({"name": "s", "frames": [1, 0]})", "\"frames\" holds 0"},
+        {R"({"name": "s", "frames": [1, 1e300]})", "\"frames\" holds 1e+300"},
+        {R"({"name": "s", "frames": [18446744073709551615]})", "\"frames\""},
+        {R"({"name": "s", "start": "1"})", "\"start\""},
+        {R"({"name": "s"})", "\"start\" is missing"},
+        {R"({"name": "s", "start": 1, "count": 2000000000})", "\"count\""},
+        {R"({"name": "s", "start": 2147483647, "count": 2})", "\"start\""},
+        {R"({"name": "s", "start": 99999, "count": 5})", "\"start\" + \"count\""},
+        {R"({"name": "s", "frames": [1], "time": "fast"})", "\"time\""},
+        {R"({"name": "s", "frames": [1], "time": -5})", "\"time\""},
+        {R"({"name": "s", "frames": [1], "time": 1e308})", "\"time\""},
+        {R"({"name": "s", "frames": [1], "loopCount": 1.5})", "\"loopCount\""},
+        {R"({"name": "s", "frames": [1], "loopCount": -1})", "\"loopCount\""},
+        {R"({"name": "s", "frames": [1], "loopDirection": 3})", "\"loopDirection\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        const Value list = Value::array({Value::parse(R"({"name": "good", "frames": [1, 2]})"), Value::parse(c.record)});
+        LogCapture log;
+        const auto seqs = sequencesFromJson(list, "Fx/FX.json");
+        ASSERT_EQ(seqs.size(), 1u);
+        EXPECT_EQ(seqs[0].name, "good");
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_TRUE(log.contains("Fx/FX.json: sequence 2")) << log.lines[0];
+        EXPECT_TRUE(log.contains(c.field)) << log.lines[0];
+    }
+    // A file damaged throughout says a handful of lines, not one per entry.
+    LogCapture log;
+    EXPECT_TRUE(sequencesFromJson(Value::array({1, 2, 3, 4, 5, 6, 7, 8, 9}), "f.json").empty());
+    EXPECT_EQ(log.lines.size(), 6u);
+    EXPECT_TRUE(log.contains("f.json: 4 more entries skipped"));
 }
 
 }  // namespace

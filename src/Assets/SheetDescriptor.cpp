@@ -41,19 +41,6 @@ std::string resolveResource(const std::string& relative) {
     return now->system().resourcePath(relative).value_or(relative);
 }
 
-engine::SpriteSequence sequenceFromJson(const engine::Value& v) {
-    engine::SpriteSequence s;
-    s.name = v.value("name", std::string());
-    if (v.contains("frames") && v["frames"].is_array())
-        for (const auto& f : v["frames"])
-            if (f.is_number()) s.frames.push_back(f.get<int>());
-    s.start = v.value("start", 1);
-    s.count = v.value("count", 1);
-    s.time = v.value("time", 0.0);
-    s.loopCount = v.value("loopCount", 0);
-    return s;
-}
-
 }  // namespace
 
 SheetDescriptor::SheetDescriptor(std::string moduleName, std::string picturePath)
@@ -70,28 +57,40 @@ std::string SheetDescriptor::descriptorPathFor(const std::string& picturePath) {
 
 void SheetDescriptor::load() {
     // A missing or damaged file is reported (one line) by the loader; the sheet stays empty.
-    const std::optional<engine::Value> json = engine::loadDescriptorJson(resolveResource(descriptorPathFor(picture_)));
+    const std::string file = descriptorPathFor(picture_);
+    const std::optional<engine::Value> json = engine::loadDescriptorJson(resolveResource(file));
     if (!json) return;
-    sheet = engine::sheetOptionsFromJson(*json);
+    loaded_ = true;
+    sheet = engine::sheetOptionsFromJson(*json, file);
     const auto names = json->find("frameIndex");
     if (names != json->end() && names->is_object()) {
-        for (const auto& [name, index] : names->items())
-            if (index.is_number_integer()) frameIndex[name] = index.get<int>();
+        engine::SkipReport report("sheet: " + file);
+        const auto frames = static_cast<long long>(sheet.frames.size());
+        for (const auto& [name, index] : names->items()) {
+            if (const auto n = engine::wholeNumberIn(index, 1, frames))
+                frameIndex[name] = static_cast<int>(*n);
+            else
+                report.skip("frameIndex \"" + name + "\"", index.dump() + " is not a frame number from 1 to " + std::to_string(frames));
+        }
     } else {
         for (std::size_t i = 0; i < sheet.frames.size(); ++i) frameIndex[sheet.frames[i].name] = static_cast<int>(i) + 1;
     }
     const auto sequences = json->find("sequenceData");
-    if (sequences != json->end() && sequences->is_array()) {
-        std::vector<engine::SpriteSequence> list;
-        for (const auto& s : *sequences) list.push_back(sequenceFromJson(s));
-        sequenceData = std::move(list);
-    }
+    if (sequences != json->end()) sequenceData = engine::sequencesFromJson(*sequences, file);
 }
 
 std::optional<int> SheetDescriptor::getFrameIndex(std::string_view name) const {
     const auto it = frameIndex.find(std::string(name));
     if (it == frameIndex.end()) return std::nullopt;
     return it->second;
+}
+
+std::optional<int> SheetDescriptor::neededFrame(std::string_view name, const char* who) {
+    if (auto index = getFrameIndex(name)) return index;
+    // A file that did not load was reported by its loader: its frames are no news.
+    if (loaded_ && saidMissing_.insert(std::string(name)).second)
+        engine::logLine(std::string(who) + ": the sheet " + module_ + " has no frame \"" + std::string(name) + "\"");
+    return std::nullopt;
 }
 
 const std::vector<engine::SpriteSequence>* SheetDescriptor::getSequenceData() const {

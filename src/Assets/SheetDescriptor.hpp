@@ -7,6 +7,7 @@
 // wins). A run is one runtime: when the runtime changes, every descriptor is loaded afresh.
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,6 +32,9 @@ public:
     const engine::SheetOptions& getSheet() const { return sheet; }
     // Nothing for a name the sheet lacks.
     std::optional<int> getFrameIndex(std::string_view name) const;
+    // The same for a frame that `who` needs to draw: a name the sheet lacks is said once a run
+    // (and not at all when the descriptor itself is missing, which its loader said).
+    std::optional<int> neededFrame(std::string_view name, const char* who);
     // Null until sequences have been written.
     const std::vector<engine::SpriteSequence>* getSequenceData() const;
     // Replaces the sequences for the rest of the run.
@@ -51,6 +55,8 @@ private:
     void load();
     std::string module_;
     std::string picture_;
+    bool loaded_ = false;
+    std::set<std::string> saidMissing_;
 };
 
 // The descriptor of a module, loaded on first use; the same object for the rest of the run.

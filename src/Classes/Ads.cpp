@@ -1,5 +1,7 @@
 #include "Classes/Ads.hpp"
 
+#include <algorithm>
+
 #include "AppContext.hpp"
 #include "adsplugin/AdsPlugin.hpp"
 #include "engine/Log.hpp"
@@ -15,12 +17,18 @@ constexpr double kSecondsBetweenShows = 60;
 // Interstitials only from this start of the app on.
 constexpr int kFirstStartWithInterstitials = 3;
 
+// Counting stops here: a count this high already means "many starts".
+constexpr int kMostStartsCounted = 1000000000;
+
 int storedRunCount(engine::Preferences& prefs) {
     const auto v = prefs.get(kRunCountKey);
     if (!v) return 0;
-    if (v->is_number()) return v->get<int>();
-    engine::logLine("ads: stored run_count is not a number; counting from 0");
-    return 0;
+    if (const auto n = engine::wholeNumberIn(*v, 0, kMostStartsCounted)) return static_cast<int>(*n);
+    // Too many starts stay many, so that interstitials keep showing; anything else starts afresh.
+    const int from = v->is_number() && v->get<double>() > kMostStartsCounted ? kMostStartsCounted : 0;
+    engine::logLine("ads: stored run_count " + v->dump() + " is not a whole number of starts (0 to " +
+                    std::to_string(kMostStartsCounted) + "); counting from " + std::to_string(from));
+    return from;
 }
 }  // namespace
 
@@ -31,7 +39,7 @@ void AdsFacade::moveSlot(bool visible) {
 }
 
 Ads::Ads(engine::Runtime& rt, adsplugin::AdsPlugin& plugin) : rt_(rt), plugin_(plugin) {
-    runCount_ = storedRunCount(rt.preferences()) + 1;
+    runCount_ = std::min(storedRunCount(rt.preferences()) + 1, kMostStartsCounted);
     rt.preferences().save({{kRunCountKey, runCount_}});
     showStamp_ = rt.now() - kStampHeadStartMs;
 }

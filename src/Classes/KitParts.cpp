@@ -19,10 +19,9 @@ void playEffect(const std::string& name) {
 std::shared_ptr<engine::DisplayObject> frameImage(Assets::SheetDescriptor& sheet, const std::string& frame,
                                                   engine::Group* parent, const char* who) {
     std::shared_ptr<engine::DisplayObject> image;
-    if (const std::optional<int> index = sheet.getFrameIndex(frame)) {
+    if (const std::optional<int> index = sheet.neededFrame(frame, who)) {
         image = engine::newSheetImage(parent, sheet.imageSheet(), *index);
     } else {
-        engine::logLine(std::string(who) + ": the sheet " + sheet.moduleName() + " has no frame \"" + frame + "\"");
         image = engine::newRect(parent, 0, 0, 16, 16);
     }
     setAnchor(*image, 0, 0);
@@ -38,13 +37,22 @@ void setScale(engine::DisplayObject& obj, double s) { obj.xScale = obj.yScale = 
 
 engine::Color colorOf(const std::string& hex) { return utils::toColor(utils::hex2rgb(hex)); }
 
-void scaleTo(const std::shared_ptr<engine::DisplayObject>& obj, double scale, double ms, double delayMs,
-             engine::Easing easing, std::function<void()> onComplete) {
+namespace {
+
+engine::TweenOptions scaling(double scale, double ms, double delayMs, engine::Easing easing) {
     engine::TweenOptions o;
     o.time = ms;
     o.delay = delayMs;
     o.easing = easing;
     o.set("xScale", scale).set("yScale", scale);
+    return o;
+}
+
+}  // namespace
+
+void scaleTo(const std::shared_ptr<engine::DisplayObject>& obj, double scale, double ms, double delayMs,
+             engine::Easing easing, std::function<void()> onComplete) {
+    engine::TweenOptions o = scaling(scale, ms, delayMs, easing);
     o.onComplete = std::move(onComplete);
     engine::rt().tweens().to(obj, std::move(o));
 }
@@ -52,9 +60,20 @@ void scaleTo(const std::shared_ptr<engine::DisplayObject>& obj, double scale, do
 void pulse(const std::shared_ptr<engine::DisplayObject>& obj, double peak, double ms, double delayMs,
            engine::Easing easing) {
     const std::weak_ptr<engine::DisplayObject> weak = obj;
-    scaleTo(obj, peak, ms, delayMs, easing, [weak, ms, easing] {
-        if (const auto o = weak.lock()) scaleTo(o, 1, ms, 0, easing);
-    });
+    // A pulse cut short (a later tween of the object cancels it) must not leave it enlarged.
+    const auto backToRest = [weak] {
+        if (const auto o = weak.lock()) setScale(*o, 1);
+    };
+    engine::TweenOptions grow = scaling(peak, ms, delayMs, easing);
+    grow.onCancel = backToRest;
+    grow.onComplete = [weak, ms, easing, backToRest] {
+        const auto o = weak.lock();
+        if (!o) return;
+        engine::TweenOptions shrink = scaling(1, ms, 0, easing);
+        shrink.onCancel = backToRest;
+        engine::rt().tweens().to(o, std::move(shrink));
+    };
+    engine::rt().tweens().to(obj, std::move(grow));
 }
 
 Graphics::Text::Style hudTextStyle(const std::string& hex, double ax, double ay, bool shadow) {

@@ -32,7 +32,8 @@ engine::Color colorOf(const std::string& hex);
 void scaleTo(const std::shared_ptr<engine::DisplayObject>& obj, double scale, double ms, double delayMs = 0,
              engine::Easing easing = nullptr, std::function<void()> onComplete = {});
 
-// Grows to `peak` over `ms` after `delayMs` and comes back to scale 1 over `ms`.
+// Grows to `peak` over `ms` after `delayMs` and comes back to scale 1 over `ms`; cancelled on
+// the way, it puts the object back at scale 1.
 void pulse(const std::shared_ptr<engine::DisplayObject>& obj, double peak, double ms, double delayMs = 0,
            engine::Easing easing = nullptr);
 
@@ -47,10 +48,10 @@ class BarMarker {
 public:
     // Removes the marker there was and takes `marker`; the next full bar pulses again.
     void replace(std::shared_ptr<engine::DisplayObject> marker);
-    // A step of the bar to fraction f: what the clip and the marker were doing is cancelled, the
-    // clip's `sizeName` goes to `size` and the marker's `positionName` to `position`, both in
-    // 100 ms. At f exactly 1 the marker grows to scale 2 in 400 ms after 200 ms and comes back
-    // in 400 ms, once until the next replace.
+    // A step of the bar to fraction f: what the clip and the marker were doing is cancelled (a
+    // pulse cut short puts the marker back at scale 1), the clip's `sizeName` goes to `size` and
+    // the marker's `positionName` to `position`, both in 100 ms. At f exactly 1 the marker grows
+    // to scale 2 in 400 ms after 200 ms and comes back in 400 ms, once until the next replace.
     void slide(double f, const std::shared_ptr<engine::DisplayObject>& clip, const char* sizeName, double size,
                const char* positionName, double position);
     const std::shared_ptr<engine::DisplayObject>& get() const { return marker_; }

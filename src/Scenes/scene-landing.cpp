@@ -8,6 +8,7 @@
 #include "Classes/Sound/SoundControl.hpp"
 #include "engine/Image.hpp"
 #include "engine/Runtime.hpp"
+#include "engine/Timer.hpp"
 
 namespace Scenes::scene_landing {
 namespace {
@@ -19,6 +20,14 @@ constexpr double kToMenuMs = 400;
 
 void playEffect(const char* name) {
     if (hasCtx() && ctx().sound_controls) ctx().sound_controls->play_effect(name);
+}
+
+// One round of the pulse: a swell over the first half and a settle over the second, both on
+// the exponential ease-out.
+double swellAndSettle(double t, double d, double b, double c) {
+    const double half = d / 2;
+    if (t < half) return engine::easing::outExpo(t, half, b, c);
+    return engine::easing::outExpo(t - half, half, b + c, -c);
 }
 
 }  // namespace
@@ -75,30 +84,28 @@ void LandingScene::placeHero(double headerTop) {
     hero_->y = (area.height - h * scale) * 0.8;
 }
 
-// A pop, a swell and a settle: 2000 ms a round, for as long as the scene's tweens run.
+// A pop, a swell and a settle: 2000 ms a round, for as long as the scene's tweens run. One
+// endless tween and one endless timer, both timed from the pulse's start, so that the rounds
+// keep their beat however long the landing stays (a chain of tweens would start each step at
+// the frame that ended the one before).
 void LandingScene::pulse() {
     playEffect("play-pop");
     engine::TweenOptions o;
-    o.time = kPulseMs;
-    o.easing = engine::easing::outExpo;
+    o.time = 2 * kPulseMs;
+    o.iterations = 0;
+    o.easing = swellAndSettle;
     o.set("xScale", baseScale_ * kPulseGrowth).set("yScale", baseScale_ * kPulseGrowth);
-    o.onComplete = [this] { pulseBack(); };
     engine::rt().tweens().to(play_, std::move(o));
-}
-
-void LandingScene::pulseBack() {
-    engine::TweenOptions o;
-    o.time = kPulseMs;
-    o.easing = engine::easing::outExpo;
-    o.set("xScale", baseScale_).set("yScale", baseScale_);
-    o.onComplete = [this] { pulse(); };
-    engine::rt().tweens().to(play_, std::move(o));
+    popTimer_ = engine::rt().timers().performWithDelay(
+        2 * kPulseMs, [](engine::TimerEvent&) { playEffect("play-pop"); }, 0, play_);
 }
 
 void LandingScene::show(engine::SceneEvent&) { engine::rt().system().setActivityIndicator(false); }
 
 void LandingScene::hide(engine::SceneEvent& e) {
-    if (e.phase == engine::ScenePhase::Will) engine::rt().tweens().cancelAll();
+    if (e.phase != engine::ScenePhase::Will) return;
+    engine::rt().tweens().cancelAll();
+    engine::rt().timers().cancel(popTimer_);
 }
 
 void registerScene(engine::SceneManager& scenes) {

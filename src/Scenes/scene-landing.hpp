@@ -5,6 +5,7 @@
 
 #include "engine/Display.hpp"
 #include "engine/Scene.hpp"
+#include "engine/Timer.hpp"
 
 namespace Scenes::scene_landing {
 
@@ -23,9 +24,9 @@ private:
     void buildHero();
     void placeHero(double headerTop);
     void pulse();
-    void pulseBack();
     std::shared_ptr<engine::Group> hero_;
     std::shared_ptr<engine::DisplayObject> play_;
+    engine::TimerHandle popTimer_;
     double baseScale_ = 1;
 };
 

@@ -51,13 +51,43 @@ TEST_F(AdsFacade, CountsStartsAndShowsNothingBeforeTheThird) {
     }
 }
 
-TEST_F(AdsFacade, RunCountThatIsNotANumberCountsFromZero) {
-    storeRunCount("lots");
-    engine::LogCapture log;
-    AppRun run(data.path(), res.folder.path());
-    run.start();
-    EXPECT_EQ(dynamic_cast<Classes::Ads&>(*ctx().ads).runCount(), 1);
-    EXPECT_TRUE(log.contains("run_count"));
+// Stored counts are read into a checked range: a count past it stays high, so interstitials
+// keep showing; one that is no count of starts starts afresh with one line.
+TEST_F(AdsFacade, StoredRunCountIsReadIntoACheckedRange) {
+    constexpr int kMost = 1000000000;
+    struct Case {
+        engine::Value stored;
+        int runCount;
+        bool logged;
+    };
+    const Case cases[] = {
+        {41, 42, false},
+        {kMost - 1, kMost, false},
+        {kMost, kMost, false},  // counting stops at the top
+        {2147483647, kMost, true},
+        {1e300, kMost, true},
+        {18446744073709551615ull, kMost, true},
+        {-5, 1, true},
+        {-1e300, 1, true},
+        {2.5, 1, true},
+        {"lots", 1, true},
+        {engine::Value::array({3}), 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.dump());
+        TempFolder fresh;
+        engine::Preferences((std::filesystem::path(fresh.path()) / "preferences.json").string()).save({{"run_count", c.stored}});
+        engine::LogCapture log;
+        AppRun run(fresh.path(), res.folder.path());
+        run.start();
+        auto& ads = dynamic_cast<Classes::Ads&>(*ctx().ads);
+        EXPECT_EQ(ads.runCount(), c.runCount);
+        EXPECT_EQ(run.rt.preferences().get("run_count"), c.runCount);
+        EXPECT_EQ(log.contains("run_count"), c.logged);
+        ads.loadInterstitial();
+        run.rt.advance(10000);
+        EXPECT_EQ(ads.hasInterstitial(), c.runCount >= 3);
+    }
 }
 
 TEST_F(AdsFacade, AtMostOneShowPerMinute) {

@@ -50,7 +50,7 @@ TEST_P(Pictures, BannerInTheSlotAndInterstitialOverEverything) {
     AppRun run(data.path(), res.folder.path(), {w, h, "device"});
     run.start();
     engine::Driver driver(run.rt);
-    if (!driver.attachRenderer()) GTEST_SKIP() << "no GL here";
+    ASSERT_TRUE(driver.attachRenderer()) << "no headless GL ES 3 context (Mesa llvmpipe is expected here)";
     const auto folder = std::filesystem::current_path() / "frame-pictures";
     std::filesystem::create_directories(folder);
     const std::string size = std::to_string(w) + "x" + std::to_string(h);

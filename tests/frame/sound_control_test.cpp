@@ -116,6 +116,16 @@ TEST_F(Sound, SingleEffectCutOffByTheMusicIsNotStuck) {
     EXPECT_TRUE(audio().isActive(9));
 }
 
+TEST_F(Sound, SingleEffectThatStartedNothingHoldsNoName) {
+    sc->play_effect_single("late");  // not registered yet: nothing plays, so no end will come
+    EXPECT_FALSE(audio().isActive(8));
+    EXPECT_FALSE(sc->singleName());
+    sc->prepare_effect({{"late", "Assets/Sounds/yay.mp3"}});
+    sc->play_effect_single("late");
+    EXPECT_EQ(fileOn(9), "Assets/Sounds/yay.mp3") << "the name was not silenced";
+    EXPECT_EQ(sc->singleName(), "late");
+}
+
 TEST_F(Sound, AnySingleEndClearsTheName) {
     // The name is one slot: the end of an earlier single frees a later one (kept as designed).
     sc->play_effect_single("a");

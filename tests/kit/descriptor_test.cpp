@@ -15,6 +15,7 @@
 #include "Assets/Interface/GameDialogs.hpp"
 #include "Assets/Interface/ui-hd.hpp"
 #include "Assets/Interface/ui.hpp"
+#include "Classes/Graphics/Button.hpp"
 #include "engine/Log.hpp"
 #include "kit/kit_fixture.hpp"
 
@@ -182,6 +183,67 @@ TEST(DescriptorFiles, AMissingDescriptorIsOneLineAndAnEmptySheet) {
         Assets::descriptor(module, std::string(module) + ".png");  // loaded once: no second line
         EXPECT_EQ(log.lines.size(), 1u) << module;
     }
+    std::filesystem::remove_all(folder);
+}
+
+// A damaged descriptor loads what is right: a wrong type in its sequence data or a frame of
+// impossible size skips that sequence or frame, with one line naming the file and the field.
+TEST(DescriptorFiles, DamagedEntriesAreSkippedAndTheRestLoads) {
+    const std::string folder = (std::filesystem::temp_directory_path() / "kit-descriptor-damaged").string();
+    std::filesystem::create_directories(folder + "/Assets/Damaged");
+    std::ofstream(folder + "/Assets/Damaged/Sheet.json") << R"({
+        "frames": [{"name": "a", "x": 0, "y": 0, "width": 10, "height": 10},
+                   {"name": "b", "x": 10, "y": 0, "width": 1e308, "height": 10},
+                   {"name": "c", "x": 0, "y": 10, "width": 10, "height": 0}],
+        "sheetContentWidth": 40, "sheetContentHeight": 20,
+        "frameIndex": {"a": 1, "b": 2, "c": 3, "z": 4000000000},
+        "sequenceData": [{"name": 5, "frames": [1]}, {"name": "ok", "frames": [1, 1]},
+                         {"name": "wrong", "frames": [1], "time": "slow"}]})";
+    kittest::KitRun run({}, folder);
+    engine::LogCapture log;
+    SheetDescriptor& d = Assets::descriptor("Assets/Damaged/Sheet", "Assets/Damaged/Sheet.png");
+    ASSERT_NE(d.getSequenceData(), nullptr);
+    ASSERT_EQ(d.getSequenceData()->size(), 1u);
+    EXPECT_EQ(d.getSequenceData()->front().name, "ok");
+    EXPECT_EQ(d.getFrameIndex("b"), 2) << "a skipped frame keeps its place";
+    EXPECT_EQ(d.getFrameIndex("z"), std::nullopt);
+    const std::vector<std::string> atLoad = log.lines;
+    const auto sheet = d.imageSheet();  // its picture is missing: one more line, of its own
+    EXPECT_TRUE(sheet->hasFrame(1));
+    EXPECT_FALSE(sheet->hasFrame(2));
+    EXPECT_FALSE(sheet->hasFrame(3));
+    log.lines = atLoad;
+    for (const char* said : {"frame 2 \"b\" skipped: \"width\"", "frame 3 \"c\" skipped: \"height\"",
+                             "frameIndex \"z\" skipped", "sequence 1 skipped: \"name\"",
+                             "sequence 3 \"wrong\" skipped: \"time\""})
+        EXPECT_TRUE(log.contains(said)) << said;
+    for (const auto& line : log.lines) EXPECT_NE(line.find("Assets/Damaged/Sheet.json"), std::string::npos) << line;
+    EXPECT_EQ(log.lines.size(), 5u) << ::testing::PrintToString(log.lines);
+    std::filesystem::remove_all(folder);
+}
+
+// Each missing resource is said once: a missing descriptor by its loader, not again by every
+// button drawn from it; a frame the sheet lacks once, however often it is asked for.
+TEST(DescriptorFiles, EachMissingResourceIsSaidOnce) {
+    const std::string folder = (std::filesystem::temp_directory_path() / "kit-descriptor-missing").string();
+    std::filesystem::create_directories(folder);
+    {
+        kittest::KitRun run({}, folder);
+        engine::LogCapture log;
+        for (int i = 0; i < 3; ++i)
+            for (const char* frame : {"btn-play", "btn-info", "pg-active"}) Classes::Graphics::Button::getImage(frame);
+        ASSERT_EQ(log.lines.size(), 1u) << ::testing::PrintToString(log.lines);
+        EXPECT_TRUE(log.contains("UI.json"));
+    }
+    std::filesystem::create_directories(folder + "/Assets/Images/UI");
+    std::ofstream(folder + "/Assets/Images/UI/UI.json") << R"({"frames": [{"name": "btn-play", "x": 0, "y": 0,
+        "width": 10, "height": 10}], "sheetContentWidth": 10, "sheetContentHeight": 10})";
+    kittest::KitRun run({}, folder);
+    engine::LogCapture log;
+    for (int i = 0; i < 3; ++i)
+        for (const char* frame : {"btn-play", "btn-info"}) Classes::Graphics::Button::getImage(frame);
+    ASSERT_EQ(log.lines.size(), 2u) << ::testing::PrintToString(log.lines);  // the picture, and the frame once
+    EXPECT_TRUE(log.contains("has no frame \"btn-info\""));
     std::filesystem::remove_all(folder);
 }
 

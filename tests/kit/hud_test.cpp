@@ -310,24 +310,44 @@ void checkPulseOnce(engine::Runtime& rt, Make make) {
     EXPECT_NEAR(marker()->xScale, 1, 1e-9) << "0.999 is not full";
 }
 
-TEST_F(ProgressTest, TheMarkerPulsesOnceAtAFullBarUntilTheNextIcon) {
-    checkPulseOnce(rt, [] {
+// Runs a check of the marker on the horizontal bar (given its icon) and on the vertical one.
+template <class Check>
+void onBothBars(Check check) {
+    check([] {
         auto bar = Bar::construct();
         bar->setIcon();
         return bar;
     });
-    checkPulseOnce(rt, [] { return Vertical::construct(); });
+    check([] { return Vertical::construct(); });
 }
 
-TEST_F(ProgressTest, ALaterSetCancelsAPulseStillRunning) {
-    auto bar = Vertical::construct();
-    bar->setPC(1);
-    rt.advance(400);
-    const double midPulse = bar->marker()->xScale;
-    EXPECT_GT(midPulse, 1.5);
-    bar->setPC(0.5);
-    rt.advance(1000);
-    EXPECT_DOUBLE_EQ(bar->marker()->xScale, midPulse) << "left where the pulse was";
+TEST_F(ProgressTest, TheMarkerPulsesOnceAtAFullBarUntilTheNextIcon) {
+    onBothBars([this](auto make) { checkPulseOnce(rt, make); });
+}
+
+// A later step cancels a pulse still running, on the way up or on the way back, and the marker
+// is back at its own size at once: it never stays enlarged.
+template <class Make>
+void checkCutPulse(engine::Runtime& rt, Make make) {
+    for (const double cutAtMs : {100.0, 400.0, 700.0}) {
+        SCOPED_TRACE(cutAtMs);
+        auto bar = make();
+        bar->setPC(1);
+        rt.advance(cutAtMs);
+        if (cutAtMs > 200) {
+            EXPECT_GT(bar->marker()->xScale, 1.1) << "the pulse was under way";
+        }
+        bar->setPC(0.5);
+        EXPECT_DOUBLE_EQ(bar->marker()->xScale, 1);
+        EXPECT_DOUBLE_EQ(bar->marker()->yScale, 1);
+        rt.advance(1000);
+        EXPECT_DOUBLE_EQ(bar->marker()->xScale, 1);
+        bar->removeSelf();
+    }
+}
+
+TEST_F(ProgressTest, ALaterSetCancelsAPulseAndTheMarkerIsBackAtItsSize) {
+    onBothBars([this](auto make) { checkCutPulse(rt, make); });
 }
 
 TEST_F(ProgressTest, HideFadesTheBarIn600Ms) {

@@ -1,7 +1,9 @@
 // Pictures of the dialogs and HUD widgets over a game background, drawn headless at two screens
-// and written to build/screenshots/ for people to look at. A few pixels are checked: the
-// backdrop darkens the game at the corners and leaves the panel bright, and the HUD texts
-// paint only over the dark of their plate.
+// and written to build/screenshots/ for people to look at. What a broken picture would change
+// is checked: the backdrop darkens the game at the corners and leaves the panel bright, each
+// HUD widget paints most of its box over the background and no placeholder shows, the
+// fireworks and confetti show where they fly, and the HUD texts paint only over the dark of
+// their plate.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,7 +58,33 @@ struct Frame {
         return 1.05 / (luminance + 0.05);
     }
 
+    // The share of pixels inside a box (content units) that differ clearly from `other`.
+    double changedShare(const Frame& other, const engine::ContentArea& area, const engine::Bounds& box) const {
+        const int height = static_cast<int>(rgba.size() / 4 / static_cast<std::size_t>(width));
+        const int x0 = std::max(0, static_cast<int>(box.xMin * area.scale));
+        const int x1 = std::min(width - 1, static_cast<int>(box.xMax * area.scale));
+        const int y0 = std::max(0, static_cast<int>(box.yMin * area.scale));
+        const int y1 = std::min(height - 1, static_cast<int>(box.yMax * area.scale));
+        int changed = 0, all = 0;
+        for (int py = y0; py <= y1; ++py)
+            for (int px = x0; px <= x1; ++px, ++all) {
+                const std::uint8_t* a = pixel(px, py);
+                const std::uint8_t* b = other.pixel(px, py);
+                const int d = std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+                if (d > kClearDifference) ++changed;
+            }
+        return all > 0 ? static_cast<double>(changed) / all : 0;
+    }
+    // Pixels of the magenta of the missing-picture placeholder.
+    int placeholderPixels() const {
+        int n = 0;
+        for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
+            if (rgba[i] > 240 && rgba[i + 1] < 16 && rgba[i + 2] > 240) ++n;
+        return n;
+    }
+
 private:
+    static constexpr int kClearDifference = 24;
     const std::uint8_t* pixel(int px, int py) const {
         return &rgba[(static_cast<std::size_t>(py) * static_cast<std::size_t>(width) + static_cast<std::size_t>(px)) * 4];
     }
@@ -142,7 +170,7 @@ TEST_P(KitPictures, DialogsOverAGame) {
     };
     const Shot shots[] = {{"pause", -1}, {"completed-0", 0}, {"completed-1", 1}, {"completed-2", 2}, {"completed-3", 3}};
     PictureRun run(size.first, size.second);
-    if (!run.openRenderer()) GTEST_SKIP() << "no GL here";
+    ASSERT_TRUE(run.openRenderer()) << "no headless GL ES 3 context (Mesa llvmpipe is expected here)";
     run.drawGameBackground();
     const auto& area = run.rt.content();
     run.rt.advance(50);
@@ -177,11 +205,17 @@ TEST_P(KitPictures, DialogsOverAGame) {
     }
 }
 
+// The HUD widgets, the end fireworks and confetti over a game: each widget paints most of its
+// own box over the background, nothing draws the missing-picture placeholder, and the
+// fireworks and the confetti change the picture where they fly.
 TEST_P(KitPictures, HudWidgetsAndFireworks) {
     const Size size = GetParam();
     PictureRun run(size.first, size.second);
-    if (!run.openRenderer()) GTEST_SKIP() << "no GL here";
+    ASSERT_TRUE(run.openRenderer()) << "no headless GL ES 3 context (Mesa llvmpipe is expected here)";
     run.drawGameBackground();
+    const auto& area = run.rt.content();
+    run.rt.advance(50);
+    const Frame bare = run.shoot("hud-game-" + sizeText(size));
     auto game = engine::newGroup();
 
     auto lives = Classes::Common::Lives::construct(3);
@@ -217,12 +251,34 @@ TEST_P(KitPictures, HudWidgetsAndFireworks) {
 
     lives->decrease();
     run.rt.advance(1500);
+    const Frame widgets = run.shoot("hud-widgets-" + sizeText(size));
+    const std::pair<const char*, engine::DisplayObject*> parts[] = {
+        {"lives", lives.get()}, {"clock", clock.get()}, {"stars", stars.get()},
+        {"score", score.get()}, {"bar", bar.get()},     {"vertical bar", vertical.get()},
+    };
+    for (const auto& [what, part] : parts) {
+        const engine::Bounds box = part->contentBounds();
+        EXPECT_GT(box.xMax - box.xMin, 8) << what;
+        EXPECT_GT(box.yMax - box.yMin, 8) << what;
+        EXPECT_GT(widgets.changedShare(bare, area, box), 0.3) << what << " paints over the background";
+    }
+    EXPECT_EQ(widgets.placeholderPixels(), 0) << "every picture was found";
+
+    // What changes over 1500 ms without fireworks (the clock's digits) is the measure.
+    const engine::Bounds screen{0, 0, area.width, area.height};
+    run.rt.advance(1500);
+    const Frame still = run.shoot("hud-still-" + sizeText(size));
     Classes::Games::CartoonFX::endFireworks(game, [] {});
     run.rt.advance(1500);
-    run.shoot("hud-" + sizeText(size));
-    game->insert(Classes::Games::CartoonFX::emitConfettiAround(60, 420, 450, 650));
+    const Frame fireworks = run.shoot("hud-" + sizeText(size));
+    EXPECT_LT(still.changedShare(widgets, area, screen), 0.001);
+    EXPECT_GT(fireworks.changedShare(still, area, screen), 0.005) << "the fireworks show";
+    const engine::Bounds thrown{60, 450, 420, 650};
+    game->insert(Classes::Games::CartoonFX::emitConfettiAround(thrown.xMin, thrown.xMax, thrown.yMin, thrown.yMax));
     run.rt.advance(500);
-    run.shoot("hud-confetti-" + sizeText(size));
+    const Frame confetti = run.shoot("hud-confetti-" + sizeText(size));
+    EXPECT_GT(confetti.changedShare(fireworks, area, thrown), 0.02) << "the confetti shows";
+    EXPECT_EQ(confetti.placeholderPixels(), 0);
 }
 
 // Both HUD texts on the "timer" plate, at their shortest and widest: wherever a text paints,
@@ -232,7 +288,7 @@ TEST_P(KitPictures, HudWidgetsAndFireworks) {
 TEST_P(KitPictures, HudTextsPaintOnlyOverTheDarkOfTheirPlate) {
     const Size size = GetParam();
     PictureRun run(size.first, size.second);
-    if (!run.openRenderer()) GTEST_SKIP() << "no GL here";
+    ASSERT_TRUE(run.openRenderer()) << "no headless GL ES 3 context (Mesa llvmpipe is expected here)";
     const auto& area = run.rt.content();
 
     struct Hud {

@@ -32,7 +32,36 @@ TEST_F(Landing, PlayButtonPopsEveryTwoSecondsWhileItPulses) {
     ASSERT_EQ(pops.size(), 3u);
     EXPECT_EQ(pops[0], 0);
     EXPECT_NEAR(pops[1], 2000, 17);
-    EXPECT_NEAR(pops[2], 4000, 34);
+    EXPECT_NEAR(pops[2], 4000, 17);
+}
+
+// Every round is timed from the pulse's start, so that a long stay on the landing does not
+// drift: after 30 rounds the pop and the swell are still on the 2000 ms beat.
+TEST_F(Landing, ThePulseKeepsItsBeat) {
+    AppStart app(data.path());
+    const double gS = ctx().globalScale;
+    engine::DisplayObject& play = *landingOf(app).playButton();
+    constexpr int kRounds = 30;
+    for (int round = 0; round < kRounds; ++round) {
+        app.driver.advance(1000);
+        ASSERT_NEAR(play.xScale, gS * 1.25, 1e-3) << "round " << round << ": swollen at its middle";
+        app.driver.advance(1000);
+        ASSERT_NEAR(play.xScale, gS, 1e-3) << "round " << round << ": back at its end";
+    }
+    const auto pops = app.playTimes(kPopSound);
+    ASSERT_EQ(pops.size(), static_cast<std::size_t>(kRounds) + 1);
+    for (int round = 0; round <= kRounds; ++round) EXPECT_NEAR(pops[round], 2000.0 * round, 0.5) << round;
+    // The look of a round: an exponential ease-out up over a second, then down over a second.
+    const double peak = gS * 1.25;
+    for (const double at : {250.0, 500.0, 750.0}) {
+        app.driver.advance(250);
+        EXPECT_NEAR(play.xScale, engine::easing::outExpo(at, 1000, gS, peak - gS), 1e-6) << at;
+    }
+    app.driver.advance(250);
+    for (const double at : {250.0, 500.0, 750.0}) {
+        app.driver.advance(250);
+        EXPECT_NEAR(play.xScale, engine::easing::outExpo(at, 1000, peak, gS - peak), 1e-6) << 1000 + at;
+    }
 }
 
 // Where the pictures and the header stand, by the screen's width.

@@ -12,7 +12,8 @@
 //   screenshot FILE            a picture of the stage as it is now
 //   system suspend|resume      a system event
 //   # comment                  (blank lines too) nothing
-// Coordinates are content units.
+// Words are separated by spaces, tabs, carriage returns, form feeds and vertical tabs; a line of
+// nothing else is blank. Coordinates are content units.
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,8 +39,15 @@ struct Script {
     std::vector<ScriptCommand> commands;
 };
 
+// The longest a script may run, in ms of app time (a day), and the largest file it may be.
+inline constexpr double kLongestScriptMs = 24.0 * 60 * 60 * 1000;
+inline constexpr std::size_t kLargestScriptBytes = 2 * 1024 * 1024;
+
 // The script in `text`; nothing (and "<file>:<line>: <reason>" in error) at the first bad line.
+// A byte-order mark at the start is skipped; words in messages show what is not printable as
+// \xNN.
 std::optional<Script> parseScript(const std::string& text, const std::string& file, std::string& error);
+// The same from a file of at most kLargestScriptBytes.
 std::optional<Script> loadScript(const std::string& path, std::string& error);
 
 class Driver {
@@ -90,12 +98,18 @@ private:
     Runtime& rt_;
 };
 
-// One step of a script at a time: what runs at which moment after the script's start.
+// One step of a script at a time: what runs at which moment after the script's start. A step
+// may repeat (a drag's moves): run i of `count` is at atMs + i x everyMs.
 struct ScriptAction {
     double atMs = 0;
     int line = 0;
-    // Runs the step; false with a reason when it cannot.
-    std::function<bool(Driver&, std::string& reason)> run;
+    // Runs the step (the repeat's number); false with a reason when it cannot.
+    std::function<bool(Driver&, int repeat, std::string& reason)> run;
+    int count = 1;
+    double everyMs = 0;
+
+    double timeOf(int repeat) const { return atMs + everyMs * repeat; }
+    double lastMs() const { return timeOf(count - 1); }
 };
 
 // The script as a timeline of actions, in order.
@@ -117,6 +131,7 @@ private:
     std::string file_;
     std::vector<ScriptAction> actions_;
     std::size_t next_ = 0;
+    int repeat_ = 0;  // of actions_[next_]
     std::optional<double> startMs_;
     std::string error_;
 };

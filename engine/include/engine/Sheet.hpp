@@ -24,6 +24,7 @@ struct SheetFrame {
     double x = 0, y = 0, width = 0, height = 0;  // packed region, content units of the sheet
     bool trimmed = false;
     double sourceX = 0, sourceY = 0, sourceWidth = 0, sourceHeight = 0;
+    bool usable = true;  // false: a field was wrong, so the frame was skipped at load
     double untrimmedWidth() const { return trimmed ? sourceWidth : width; }
     double untrimmedHeight() const { return trimmed ? sourceHeight : height; }
 };
@@ -31,28 +32,31 @@ struct SheetFrame {
 struct SheetOptions {
     std::vector<SheetFrame> frames;  // index order (1-based in the API)
     double contentWidth = 0, contentHeight = 0;
+    std::string source;  // the descriptor's file, for messages
 };
 
 // Reads a descriptor JSON written by the asset generator ("Assets/Images/Fx/FX.json"), relative
 // to the resource folder unless absolute; nothing (and one log line) when it is missing or
 // damaged.
 std::optional<Value> loadDescriptorJson(const std::string& path);
-// Frames and content size from such a descriptor (its top level, or its "sheet" record).
-// A frame with a bad field keeps its place in the index order with what could be read; one
-// log line tells how many were bad.
-SheetOptions sheetOptionsFromJson(const Value& descriptor);
+// Frames and content size from such a descriptor (its top level, or its "sheet" record), named
+// `source` in messages. A frame with a wrong field (a type, a size that is not finite and
+// positive, a region outside the picture) is skipped: it keeps its place in the index order,
+// is no frame of the sheet, and one line names the file, the frame and the field.
+SheetOptions sheetOptionsFromJson(const Value& descriptor, const std::string& source = "descriptor");
 
 class ImageSheet {
 public:
     // The picture is chosen like any picture ("-hd" twin when the screen is sharp enough). A
-    // content size of 0 takes the picture's natural size.
+    // content size of 0 takes the picture's natural size, and frames outside it are skipped.
     static std::shared_ptr<ImageSheet> create(const std::string& picturePath, SheetOptions opts);
     // `frameCount` frames of frameWidth x frameHeight cut row by row from the top left.
     static std::shared_ptr<ImageSheet> grid(const std::string& picturePath, double frameWidth, double frameHeight,
                                             int frameCount);
     int frameCount() const { return static_cast<int>(opts_.frames.size()); }
-    bool hasFrame(int index) const { return index >= 1 && index <= frameCount(); }
-    // 1-based; nullptr (and one log line) out of range.
+    // In range and not skipped at load.
+    bool hasFrame(int index) const { return index >= 1 && index <= frameCount() && opts_.frames[index - 1].usable; }
+    // 1-based; nullptr out of range (with one log line) or for a skipped frame.
     const SheetFrame* frame(int index) const;
     // 1-based index of a frame by name; 0 when none.
     int frameIndex(const std::string& name) const;

@@ -27,9 +27,11 @@ struct SpriteSequence {
     std::shared_ptr<ImageSheet> sheet;  // null: the sprite's sheet
 };
 
-// The "sequenceData" list of a descriptor ({name, frames | start and count, time, loopCount}).
-// Entries that are not sequences are skipped with one log line.
-std::vector<SpriteSequence> sequencesFromJson(const Value& list);
+// The "sequenceData" list of a descriptor ({name, frames | start and count, time, loopCount,
+// loopDirection}), named `source` in messages. An entry with a wrong field (a type, a frame
+// number, count or loop count that is not a whole number in range, a time that is negative or
+// not finite) is skipped with one line naming the file, the sequence and the field.
+std::vector<SpriteSequence> sequencesFromJson(const Value& list, const std::string& source = "sequence data");
 
 struct SpriteList;
 

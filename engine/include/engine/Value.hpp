@@ -1,7 +1,13 @@
 #pragma once
 // The one loose value type: event fields, preferences, descriptors, logs.
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
 using Value = nlohmann::json;
+
+// A stored number read as a whole number within [lo, hi]; nothing when it is no number, has a
+// fraction or lies outside. Converting an unchecked number is undefined past the type's range.
+std::optional<long long> wholeNumberIn(const Value& v, long long lo, long long hi);
 }

@@ -17,10 +17,9 @@ std::shared_ptr<engine::ImageSheet> uiSheet() { return Assets::Images::UI::UI().
 
 std::shared_ptr<engine::DisplayObject> frameImage(const std::string& name, engine::Group* parent) {
     std::shared_ptr<engine::DisplayObject> image;
-    if (const std::optional<int> index = Assets::Images::UI::UI().getFrameIndex(name)) {
+    if (const std::optional<int> index = Assets::Images::UI::UI().neededFrame(name, "Button")) {
         image = engine::newSheetImage(parent, uiSheet(), *index);
     } else {
-        engine::logLine("Button: the UI sheet has no frame \"" + name + "\"");
         image = engine::newRect(parent, 0, 0, 16, 16);
     }
     image->anchorX = 0;

@@ -115,18 +115,18 @@ int SoundControl::takeEffectChannel() {
     return ch;
 }
 
-void SoundControl::playOn(int channel, const std::string& name, std::optional<double> volume, int loops,
-                          engine::AudioCompletionHandler done) {
+int SoundControl::playOn(int channel, const std::string& name, std::optional<double> volume, int loops,
+                         engine::AudioCompletionHandler done) {
     auto* a = audio();
-    if (!a) return;
+    if (!a) return 0;
     if (volume) a->setVolume(channel, *volume);
     const Entry* e = find(name);
-    if (!e) return;  // never registered: nothing plays
+    if (!e) return 0;  // never registered: nothing plays
     engine::PlayOptions o;
     o.channel = channel;
     o.loops = loops;
     o.onComplete = std::move(done);
-    a->play(e->sound, std::move(o));
+    return a->play(e->sound, std::move(o));
 }
 
 // Runs fn on this service when a completion arrives, unless the service is gone by then.
@@ -151,12 +151,14 @@ void SoundControl::play_effect(const std::string& name) {
 void SoundControl::play_effect_single(const std::string& name) {
     if (!enabled_ || singleName_ == name) return;
     // Any end clears the name, also a cut-off: the rotation reusing the channel, or the music
-    // stopping every channel. Otherwise the effect would stay silenced for the run.
-    playOn(takeEffectChannel(), name, kEffectVolume, 0, whenDone([](SoundControl& s, const engine::AudioCompletion&) {
-               s.sendSoundComplete();
-               s.singleName_.reset();
-           }));
-    singleName_ = name;
+    // stopping every channel. A name that started nothing (not registered, no audio) is not
+    // held at all: no end would ever clear it, and it would stay silenced for the run.
+    const int channel =
+        playOn(takeEffectChannel(), name, kEffectVolume, 0, whenDone([](SoundControl& s, const engine::AudioCompletion&) {
+                   s.sendSoundComplete();
+                   s.singleName_.reset();
+               }));
+    if (channel != 0) singleName_ = name;
 }
 
 void SoundControl::play_effectseq(const std::vector<std::string>& names) {

@@ -72,8 +72,9 @@ private:
     void registerSound(const std::string& name, const std::string& file);
     void freeIfUnused(engine::SoundHandle sound);
     int takeEffectChannel();
-    // Plays a registered name on a channel (volume: set the channel's first).
-    void playOn(int channel, const std::string& name, std::optional<double> volume, int loops,
+    // Plays a registered name on a channel (volume: set the channel's first); the channel, or 0
+    // when nothing started.
+    int playOn(int channel, const std::string& name, std::optional<double> volume, int loops,
                 engine::AudioCompletionHandler done);
     engine::AudioCompletionHandler whenDone(std::function<void(SoundControl&, const engine::AudioCompletion&)> fn);
     void sendSoundComplete();

@@ -1,7 +1,5 @@
 #include "Assets/Images/Games/CandyCatch/CandyCatch.hpp"
 
-#include "engine/Log.hpp"
-
 namespace Assets::Images::Games::CandyCatch {
 
 Assets::SheetDescriptor& CandyCatch() {
@@ -10,8 +8,7 @@ Assets::SheetDescriptor& CandyCatch() {
 
 std::shared_ptr<engine::SheetImage> frameImage(engine::Group* parent, const std::string& frame) {
     Assets::SheetDescriptor& d = CandyCatch();
-    const std::optional<int> index = d.getFrameIndex(frame);
-    if (!index) engine::logLine("candy catch sheet: no frame \"" + frame + "\"");
+    const std::optional<int> index = d.neededFrame(frame, "candy catch sheet");
     return engine::newSheetImage(parent, d.imageSheet(), index.value_or(0));
 }
 
