@@ -476,22 +476,15 @@ void RenderContext::upload(Texture& t, int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, g.texture);
     boundTextures_[unit] = g.texture;
-    const bool hasPixels = !t.pixels().empty();
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.pixelWidth(), t.pixelHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 hasPixels ? t.pixels().data() : nullptr);
-    const bool nearest = t.filter == Texture::Filter::Nearest;
-    const bool mip = t.mipmaps && hasPixels;
-    if (mip) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    mip ? GL_LINEAR_MIPMAP_LINEAR : (nearest ? GL_NEAREST : GL_LINEAR));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gpu::uploadPixels(t);
     g.stale = false;
 }
 
 void RenderContext::bindTexture(int unit, const Texture* t) {
+    if (gpu::deletions() != seenDeletions_) {  // a name recorded as bound may now be another texture's
+        seenDeletions_ = gpu::deletions();
+        boundTextures_[0] = boundTextures_[1] = 0;
+    }
     Texture& tex = const_cast<Texture&>(t ? *t : *white_);
     upload(tex, unit);
     const unsigned name = tex.gpu().texture;
@@ -514,6 +507,7 @@ void RenderContext::flush() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vBytes), vertices_.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iBytes), indices_.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+    if (recording_) recording_->push_back({current_, targets_.back().view, targets_.size() == 1, vertices_, indices_});
     ++stats_.drawCalls;
     stats_.vertices += static_cast<int>(vertices_.size());
     stats_.indices += static_cast<int>(indices_.size());

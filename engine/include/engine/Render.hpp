@@ -60,6 +60,15 @@ struct RenderStats {
     int targetSwitches = 0;
 };
 
+// One batch as it was sent, for benchmarks that replay a frame with bare GL calls.
+struct RecordedBatch {
+    DrawState state;
+    Affine view;       // units -> pixels of the target it was drawn into
+    bool intoScreen;   // false: into a render target
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
 class RenderContext {
 public:
     RenderContext();
@@ -119,6 +128,8 @@ public:
 
     const RenderStats& stats() const { return stats_; }
     void resetStats() { stats_ = {}; }
+    // While set, every batch sent is also appended to `batches` (null stops).
+    void record(std::vector<RecordedBatch>* batches) { recording_ = batches; }
     bool supportsOverlay() const { return advancedBlend_; }
 
     // --- used by the renderer ----------------------------------------------------------------------
@@ -167,10 +178,12 @@ private:
     std::shared_ptr<Texture> white_;
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     unsigned boundTextures_[2] = {0, 0};
+    std::uint64_t seenDeletions_ = 0;
     bool glReady_ = false;
     bool advancedBlend_ = false;
     bool overlayWarned_ = false;
     void (*blendBarrier_)() = nullptr;
+    std::vector<RecordedBatch>* recording_ = nullptr;
 };
 
 struct RendererOptions {
