@@ -337,10 +337,11 @@ TEST_F(RenderTest, ScreenshotWritesTheLastFrameAsPng) {
 
 TEST_F(RenderTest, PicturesSurviveANewRendererAndTheFrameLoopDrawsThroughTheService) {
     writeSolidPng(resources.file("green.png"), 4, 4, {0, 255, 0});
-    newImageRect(nullptr, "green.png", 30, 30);
+    auto green = newImageRect(nullptr, "green.png", 30, 30);
     render();
     ASSERT_TRUE(near(pixel(10, 10), {0, 255, 0}, 2));
-    makeRenderer(120, 160);  // the old context and its GL names are gone
+    EXPECT_FALSE(green->texture()->pixelsInMemory()) << "the GL texture holds the pixels once uploaded";
+    makeRenderer(120, 160);  // the old context and its GL names are gone: the file is read again
     Renderer* r = renderer.get();
     runtime->addService(FramePhase::Render, std::move(renderer));
     runtime->step();
