@@ -401,6 +401,17 @@ double RenderContext::pixelsPerUnit(const Affine& m) const {
     return std::max(std::hypot(v.a, v.b), std::hypot(v.c, v.d));
 }
 
+bool RenderContext::isOffTarget(const Affine& m, const Bounds& box) const {
+    if (targets_.empty()) return false;
+    const Target& t = targets_.back();
+    const Affine v = t.view * m;
+    const Vec2 corners[4] = {v.apply(box.xMin, box.yMin), v.apply(box.xMax, box.yMin), v.apply(box.xMax, box.yMax),
+                             v.apply(box.xMin, box.yMax)};
+    auto all = [&](auto outside) { return std::all_of(std::begin(corners), std::end(corners), outside); };
+    return all([](Vec2 p) { return p.x <= 0; }) || all([](Vec2 p) { return p.y <= 0; }) ||
+           all([&](Vec2 p) { return p.x >= t.width; }) || all([&](Vec2 p) { return p.y >= t.height; });
+}
+
 RenderContext::Triangles RenderContext::reserve(const DrawState& state, int vertexCount, int indexCount) {
     if (!haveState_ || !(state == current_)) {
         flush();

@@ -350,6 +350,25 @@ TEST_F(RenderTest, PicturesSurviveANewRendererAndTheFrameLoopDrawsThroughTheServ
     EXPECT_TRUE(near(Rgba{px[(10 * 120 + 10) * 4], px[(10 * 120 + 10) * 4 + 1], px[(10 * 120 + 10) * 4 + 2]}, {0, 255, 0}, 2));
 }
 
+// A picture wholly beyond an edge shows nothing: it is not drawn, nor its texture uploaded (a
+// scene waiting beyond the screen for its slide costs nothing until it moves in).
+TEST_F(RenderTest, PicturesWhollyOffTheScreenAreNeitherDrawnNorUploaded) {
+    writeSolidPng(resources.file("red.png"), 4, 4, {255, 0, 0});
+    writeSolidPng(resources.file("blue.png"), 4, 4, {0, 0, 255});
+    auto off = newImageRect(nullptr, "red.png", 30, 30);
+    off->x = static_cast<double>(width) + 1;  // just beyond the right edge
+    auto edge = newImageRect(nullptr, "blue.png", 30, 30);
+    edge->x = -29;  // one unit of it on the screen
+    edge->rotation = 0;
+    render();
+    EXPECT_EQ(off->texture()->gpu().texture, 0u) << "never uploaded";
+    EXPECT_NE(edge->texture()->gpu().texture, 0u) << "partly on the screen: drawn";
+    EXPECT_TRUE(near(pixel(0, 10), {0, 0, 255}, 2));
+    off->x = static_cast<double>(width) - 10;  // slid in
+    render();
+    EXPECT_TRUE(near(pixel(width - 5, 10), {255, 0, 0}, 2));
+}
+
 TEST_F(RenderTest, NoDisplayGivesNoRendererAndOneLogLine) {
     renderer.reset();
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);

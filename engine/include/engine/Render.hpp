@@ -96,6 +96,9 @@ public:
     // Target pixels covered by one unit of the frame `m` (the larger axis): for choosing how
     // finely to tessellate curves.
     double pixelsPerUnit(const Affine& m) const;
+    // Whether the box in the frame `m` lies wholly beyond one edge of the current target, so that
+    // drawing it would show nothing.
+    bool isOffTarget(const Affine& m, const Bounds& box) const;
 
     // --- clipping --------------------------------------------------------------------------------
     // Clips what follows to the box in the frame `toContent` maps to content units, inside the
