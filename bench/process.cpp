@@ -4,7 +4,7 @@
 //     quit) against `bench_bare_loop` drawing the landing's recorded frame once (start, context,
 //     textures of the same sizes, the frame, glFinish, quit);
 //   - peak resident memory of runs that end in each scene, against the bare process drawing
-//     that scene's recorded frame 60 times.
+//     that scene's recorded frame 60 times, and the pictures the app holds in each scene.
 // The frames are recorded first (bench/support), by a run of this program of its own: a child's
 // peak memory counts the process it was started from, which must therefore stay small. Each
 // figure is the median of the runs, with the range.
@@ -103,17 +103,38 @@ struct Frames {
         : landing((dir / "landing.frame").string()), menu((dir / "menu.frame").string()), candy((dir / "candy.frame").string()) {}
 };
 
-// Records the frame of each scene, for the bare process to draw.
+// The pictures the app holds in a scene, one line.
+void listHeld(AppScenes& app, const char* scene, std::ofstream& out) {
+    double total = 0;
+    std::string list;
+    for (const auto& p : app.picturesHeld()) {
+        total += p.megabytes;
+        char one[160];
+        std::snprintf(one, sizeof one, "%s%s %.1f", list.empty() ? "" : ", ", p.file.c_str(), p.megabytes);
+        list += one;
+    }
+    char head[96];
+    std::snprintf(head, sizeof head, "pictures held, %-12s %5.1f MB: ", scene, total);
+    out << head << list << "\n";
+}
+
+// Records the frame of each scene, for the bare process to draw, and what the app holds there.
 int recordFrames(const fs::path& dir) {
     engine::LogCapture quiet;
     AppScenes app;
     if (!app.drawing()) return 1;
     const Frames f(dir);
+    std::ofstream held(dir / "held.txt");
     bool ok = bare::writeFrame(app.recordFrame(), f.landing);
+    listHeld(app, "landing", held);
     app.go(AppScenes::Change::LandingToMenu);
     ok = ok && bare::writeFrame(app.recordFrame(), f.menu);
+    listHeld(app, "menu", held);
     app.go(AppScenes::Change::MenuToCandy);
     ok = ok && bare::writeFrame(app.recordFrame(), f.candy);
+    listHeld(app, "candy catch", held);
+    app.go(AppScenes::Change::CandyToMenu);
+    listHeld(app, "menu again", held);
     return ok ? 0 : 1;
 }
 
@@ -183,6 +204,8 @@ int main(int argc, char** argv) {
     const Frames frames(dir);
     startToFirstFrame(dir, frames, runs);
     peakMemory(dir, frames, std::max(1, runs / 3));
+    std::ifstream held(dir / "held.txt");
+    for (std::string line; std::getline(held, line);) std::printf("%s\n", line.c_str());
     std::error_code ec;
     fs::remove_all(dir, ec);
     return 0;

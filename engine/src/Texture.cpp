@@ -5,9 +5,11 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <future>
+#include <system_error>
 
 #include "GpuTextures.hpp"
 #include "PictureDecode.hpp"
@@ -154,7 +156,11 @@ std::shared_ptr<Texture> Texture::loadFile(const std::string& fullPath, std::str
     t->label_ = t->file_ = fullPath;
     t->pw_ = header.size->width, t->ph_ = header.size->height;
     t->w_ = t->pw_, t->h_ = t->ph_;
-    t->pending_ = std::make_unique<Decoding>(Decoding{std::async(std::launch::async, decodePicture, fullPath)});
+    try {
+        t->pending_ = std::make_unique<Decoding>(Decoding{std::async(std::launch::async, decodePicture, fullPath)});
+    } catch (const std::system_error&) {
+        // No thread to spare: the pixels are decoded on this thread when first needed.
+    }
     return t;
 }
 
@@ -326,9 +332,14 @@ std::optional<Vec2> TextureCache::naturalSize(const std::string& path) {
 }
 
 std::size_t TextureCache::purgeUnused() {
-    const std::size_t before = byKey_.size();
-    std::erase_if(byKey_, [](const auto& entry) { return entry.second.use_count() == 1 && !entry.second->isPlaceholder(); });
-    return before - byKey_.size();
+    auto unused = [](const auto& entry) { return entry.second.use_count() == 1 && !entry.second->isPlaceholder(); };
+    // The driver keeps the memory of a texture deleted while frames that drew it are still being
+    // rasterised; once they are done, deleting gives it back.
+    const bool onGpu = std::any_of(byKey_.begin(), byKey_.end(), [&](const auto& entry) {
+        return unused(entry) && entry.second->gpu_.texture && entry.second->gpu_.context == gpu::activeContext();
+    });
+    if (onGpu) glFinish();
+    return std::erase_if(byKey_, unused);
 }
 
 std::vector<std::shared_ptr<Texture>> TextureCache::pictures() const {
