@@ -1,6 +1,6 @@
 // A frame of 200 turned, tinted sprites from one texture over a full-screen background, at
-// 540x960, headless: the update, the renderer's draw, and the same quads drawn by a bare GL
-// loop into the same kind of framebuffer, so that the renderer's overhead shows.
+// 540x960, headless, without multisampling: the update, the renderer's draw, and the same
+// batches drawn by the bare loop (bench/bare), so that the renderer's overhead shows.
 //
 // Run: SDL_VIDEODRIVER=offscreen build/release/bench/bench_render
 #include <benchmark/benchmark.h>
@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "bare/BareGl.hpp"
 #include "engine/Image.hpp"
 #include "engine/Render.hpp"
 #include "engine/Runtime.hpp"
@@ -61,6 +62,7 @@ struct Scene {
         runtime->setContentArea(kWidth, kHeight);
         RendererOptions opts;
         opts.pixelWidth = kWidth, opts.pixelHeight = kHeight, opts.headless = true;
+        opts.samples = 0;
         renderer = Renderer::create(*runtime, opts);
         sprite = makeSpriteTexture();
         backdrop = makeBackgroundTexture();
@@ -114,128 +116,31 @@ void BM_FrameRender(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameRender)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The floor: the same quads, positions computed by hand, one buffer upload and one draw per
-// texture, into a 4x multisampled framebuffer of the same size.
-struct BareLoop {
-    GLuint program = 0, vao = 0, vbo = 0, ibo = 0, fbo = 0, color = 0, stencil = 0, spriteTex = 0, bgTex = 0;
-    GLint projection = -1;
-    struct V { float x, y, u, v; std::uint32_t c; };
-    std::vector<V> verts;
-    std::vector<std::uint32_t> indices;
-
-    static GLuint compile(GLenum kind, const char* src) {
-        GLuint s = glCreateShader(kind);
-        glShaderSource(s, 1, &src, nullptr);
-        glCompileShader(s);
-        return s;
-    }
-    static GLuint upload(const Texture& t) {
-        GLuint id;
-        glGenTextures(1, &id);
-        glBindTexture(GL_TEXTURE_2D, id);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.pixelWidth(), t.pixelHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        return id;
-    }
-    BareLoop(const Texture& sprite, const Texture& bg) {
-        const char* vs = "#version 300 es\nlayout(location=0) in vec2 p; layout(location=1) in vec2 uv; layout(location=2) in vec4 c;\n"
-                         "uniform mat3 m; out vec2 t; out vec4 k;\n"
-                         "void main(){ gl_Position = vec4((m * vec3(p, 1.0)).xy, 0.0, 1.0); t = uv; k = c; }\n";
-        const char* fs = "#version 300 es\nprecision highp float; in vec2 t; in vec4 k; uniform sampler2D s; out vec4 o;\n"
-                         "void main(){ o = texture(s, t) * k; }\n";
-        program = glCreateProgram();
-        glAttachShader(program, compile(GL_VERTEX_SHADER, vs));
-        glAttachShader(program, compile(GL_FRAGMENT_SHADER, fs));
-        glLinkProgram(program);
-        projection = glGetUniformLocation(program, "m");
-        glGenVertexArrays(1, &vao);
-        glBindVertexArray(vao);
-        glGenBuffers(1, &vbo);
-        glGenBuffers(1, &ibo);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(V), nullptr);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(8));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(V), reinterpret_cast<void*>(16));
-        glDisableVertexAttribArray(3);
-        spriteTex = upload(sprite);
-        bgTex = upload(bg);
-        glGenRenderbuffers(1, &color);
-        glBindRenderbuffer(GL_RENDERBUFFER, color);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, 4, GL_RGBA8, kWidth, kHeight);
-        glGenRenderbuffers(1, &stencil);
-        glBindRenderbuffer(GL_RENDERBUFFER, stencil);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, 4, GL_DEPTH24_STENCIL8, kWidth, kHeight);
-        glGenFramebuffers(1, &fbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
-    }
-    ~BareLoop() {
-        glDeleteFramebuffers(1, &fbo);
-        glDeleteRenderbuffers(1, &color);
-        glDeleteRenderbuffers(1, &stencil);
-        glDeleteTextures(1, &spriteTex);
-        glDeleteTextures(1, &bgTex);
-        glDeleteBuffers(1, &vbo);
-        glDeleteBuffers(1, &ibo);
-        glDeleteVertexArrays(1, &vao);
-        glDeleteProgram(program);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    }
-    void quad(float cx, float cy, float halfW, float halfH, float degrees, std::uint32_t c) {
-        const float r = degrees * static_cast<float>(M_PI) / 180, cs = std::cos(r), sn = std::sin(r);
-        const auto base = static_cast<std::uint32_t>(verts.size());
-        const float xs[4] = {-halfW, halfW, halfW, -halfW}, ys[4] = {-halfH, -halfH, halfH, halfH};
-        const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
-        for (int k = 0; k < 4; ++k) verts.push_back({cx + cs * xs[k] - sn * ys[k], cy + sn * xs[k] + cs * ys[k], us[k], vs[k], c});
-        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
-    }
-    void drawBatch(GLuint tex) {
-        glBindTexture(GL_TEXTURE_2D, tex);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(V)), verts.data(), GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(), GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
-        verts.clear();
-        indices.clear();
-    }
-    void frame(const std::vector<std::shared_ptr<Image>>& sprites) {
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        glViewport(0, 0, kWidth, kHeight);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        glUseProgram(program);
-        const float m[9] = {2.f / kWidth, 0, 0, 0, -2.f / kHeight, 0, -1, 1, 1};
-        glUniformMatrix3fv(projection, 1, GL_FALSE, m);
-        glEnable(GL_BLEND);
-        glBlendEquation(GL_FUNC_ADD);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glActiveTexture(GL_TEXTURE0);
-        glBindVertexArray(vao);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo);
-        quad(kWidth / 2.f, kHeight / 2.f, kWidth / 2.f, kHeight / 2.f, 0, 0xffffffff);
-        drawBatch(bgTex);
-        for (const auto& s : sprites)
-            quad(static_cast<float>(s->x), static_cast<float>(s->y), kSpriteSize / 2, kSpriteSize / 2, static_cast<float>(s->rotation),
-                 RenderContext::packColor(s->fillColor(), 1));
-        drawBatch(spriteTex);
-    }
-};
-
 void BM_FrameBareGl(benchmark::State& state) {
     Scene& s = scene();
     if (!s.renderer) {
         state.SkipWithError("no GL context");
         return;
     }
-    BareLoop bare(*s.sprite, *s.backdrop);
+    // The same frame's batches, recorded and drawn by the bare loop from the same textures.
+    std::vector<RecordedBatch> batches;
+    s.renderer->context().record(&batches);
+    s.renderer->renderOnce();
+    s.renderer->context().record(nullptr);
+    bare::Frame frame;
+    frame.width = kWidth, frame.height = kHeight;
+    for (Texture* t : {s.backdrop.get(), s.sprite.get()}) frame.textures.push_back({t->pixelWidth(), t->pixelHeight(), 1, t->gpu().texture});
+    for (const auto& b : batches) {
+        bare::Batch out;
+        out.texture = b.state.texture == s.backdrop.get() ? 0 : b.state.texture == s.sprite.get() ? 1 : -1;
+        for (const auto& v : b.vertices) out.vertices.push_back({v.x, v.y, v.u, v.v, v.color});
+        out.indices = b.indices;
+        frame.batches.push_back(std::move(out));
+    }
+    bare::Loop bare(frame);
     for (auto _ : state) {
         s.update();
-        bare.frame(s.sprites);
+        bare.draw();
         glFinish();
     }
 }

@@ -18,6 +18,12 @@ void track(Texture& t);
 void untrack(Texture& t);
 // Deletes the GL names of one texture when they belong to the current context.
 void release(Texture& t);
+// How many textures have been deleted so far: GL may give a deleted texture's name to the next
+// texture made, so a record of which name is bound is stale once this changes.
+std::uint64_t deletions();
+// Sends a texture's pixels (every level) to the GL texture bound on the active unit, with its
+// filters, then lets go of the pixels that can be read again from the file.
+void uploadPixels(Texture& t);
 
 }  // namespace gpu
 }  // namespace engine

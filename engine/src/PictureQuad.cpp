@@ -27,6 +27,9 @@ const CornerOffsets* movedCorners(const DisplayObject& obj) {
 
 void submitPicture(RenderContext& rc, const DrawState& state, const Affine& m, const Bounds& box, const Bounds& region,
                    const TexRect& uv, std::uint32_t color, const CornerOffsets* corners) {
+    // Nothing to show, so no texture to bind either: a scene that waits beyond the screen for its
+    // slide in does not upload its pictures before they can be seen.
+    if (!corners && rc.isOffTarget(m, region)) return;
     const int cells = corners ? kBentCells : 1;
     const int side = cells + 1;
     auto t = rc.reserve(state, side * side, cells * cells * 6);

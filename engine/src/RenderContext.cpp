@@ -487,6 +487,17 @@ double RenderContext::pixelsPerUnit(const Affine& m) const {
     return std::max(std::hypot(v.a, v.b), std::hypot(v.c, v.d));
 }
 
+bool RenderContext::isOffTarget(const Affine& m, const Bounds& box) const {
+    if (targets_.empty()) return false;
+    const Target& t = targets_.back();
+    const Affine v = t.view * m;
+    const Vec2 corners[4] = {v.apply(box.xMin, box.yMin), v.apply(box.xMax, box.yMin), v.apply(box.xMax, box.yMax),
+                             v.apply(box.xMin, box.yMax)};
+    auto all = [&](auto outside) { return std::all_of(std::begin(corners), std::end(corners), outside); };
+    return all([](Vec2 p) { return p.x <= 0; }) || all([](Vec2 p) { return p.y <= 0; }) ||
+           all([&](Vec2 p) { return p.x >= t.width; }) || all([&](Vec2 p) { return p.y >= t.height; });
+}
+
 RenderContext::Triangles RenderContext::reserve(const DrawState& state, int vertexCount, int indexCount) {
     if (!haveState_ || !(state == current_)) {
         closeBatch();
@@ -534,8 +545,18 @@ void RenderContext::closeBatch() {
         frame_.commands.push_back(c);
         ++stats_.drawCalls, ++stats_.stateChanges;
         stats_.indices += static_cast<int>(c.count);
+        if (recording_) recordBatch(c);
     }
     batchStart_ = end;
+}
+
+// The batch as a benchmark replays it: its own vertices, and indices counted from the first.
+void RenderContext::recordBatch(const Command& c) {
+    RecordedBatch b{c.state, targets_.back().view, targets_.size() == 1, {}, {}};
+    b.vertices.assign(frame_.vertices.begin() + c.vertexFirst, frame_.vertices.begin() + c.vertexFirst + c.vertexCount);
+    b.indices.reserve(c.count);
+    for (std::uint32_t i = c.first; i < c.first + c.count; ++i) b.indices.push_back(frame_.indices[i] - c.vertexFirst);
+    recording_->push_back(std::move(b));
 }
 
 // --- sending a frame to GL ---------------------------------------------------------------------------
@@ -673,22 +694,15 @@ void RenderContext::upload(Texture& t, int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, g.texture);
     boundTextures_[unit] = g.texture;
-    const bool hasPixels = !t.pixels().empty();
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.pixelWidth(), t.pixelHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 hasPixels ? t.pixels().data() : nullptr);
-    const bool nearest = t.filter == Texture::Filter::Nearest;
-    const bool mip = t.mipmaps && hasPixels;
-    if (mip) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    mip ? GL_LINEAR_MIPMAP_LINEAR : (nearest ? GL_NEAREST : GL_LINEAR));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gpu::uploadPixels(t);
     g.stale = false;
 }
 
 void RenderContext::bindTexture(int unit, const Texture* t) {
+    if (gpu::deletions() != seenDeletions_) {  // a name recorded as bound may now be another texture's
+        seenDeletions_ = gpu::deletions();
+        boundTextures_[0] = boundTextures_[1] = 0;
+    }
     Texture& tex = const_cast<Texture&>(t ? *t : *white_);
     upload(tex, unit);
     const unsigned name = tex.gpu().texture;

@@ -5,6 +5,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
+#include "engine/Texture.hpp"
 
 namespace engine {
 namespace {
@@ -319,9 +320,17 @@ void SceneManager::finishChange(const SceneRef& outgoing, const SceneRef& incomi
         if (i->view_) settle(*i->view_);
         callHandler(*i, Handler::Show, ScenePhase::Did, params);
     }
-    if (!recycleOnChange_) return;
-    Scene* o = resolve(outgoing);
-    if (o && o->view_ && outgoing.name != current_ && outgoing.name != overlay_) removeView(*o);
+    if (recycleOnChange_) {
+        Scene* o = resolve(outgoing);
+        if (o && o->view_ && outgoing.name != current_ && outgoing.name != overlay_) removeView(*o);
+    }
+    releaseUnusedPictures();
+}
+
+// The scene left behind no longer draws: its pictures go, unless something still holds them
+// (a scene kept loaded, a sheet a module keeps).
+void SceneManager::releaseUnusedPictures() {
+    if (auto* cache = rt_.service<TextureCache>()) cache->purgeUnused();
 }
 
 // --- overlays ----------------------------------------------------------------------------------------

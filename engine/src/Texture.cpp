@@ -2,17 +2,21 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <SDL_image.h>
 
-#include <array>
+#include <malloc.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <future>
+#include <system_error>
 
 #include "GpuTextures.hpp"
+#include "PictureDecode.hpp"
 #include "SurfacePixels.hpp"
 #include "engine/Log.hpp"
+#include "engine/TextureFile.hpp"
 
 namespace engine {
 
@@ -23,6 +27,7 @@ namespace {
 struct Registry {
     std::uint64_t active = 0;
     std::uint64_t nextId = 1;
+    std::uint64_t deletions = 0;
     std::unordered_set<Texture*> textures;
 };
 // Never destroyed: textures held in statics may be released after main returns.
@@ -47,6 +52,8 @@ void closeContext() {
     r.active = 0;
 }
 
+std::uint64_t deletions() { return registry().deletions; }
+
 void track(Texture& t) { registry().textures.insert(&t); }
 void untrack(Texture& t) { registry().textures.erase(&t); }
 
@@ -55,10 +62,29 @@ void release(Texture& t) {
     if (g.context != 0 && g.context == activeContext()) {
         if (g.framebuffer) glDeleteFramebuffers(1, &g.framebuffer);
         if (g.stencil) glDeleteRenderbuffers(1, &g.stencil);
-        if (g.texture) glDeleteTextures(1, &g.texture);
+        if (g.texture) glDeleteTextures(1, &g.texture), ++registry().deletions;
     }
     g = Texture::Gpu{};
     untrack(t);
+}
+
+void uploadPixels(Texture& t) {
+    const bool hasPixels = !t.pixels().empty();  // first: a failed read changes the size
+    const int levels = hasPixels ? t.levels() : 1;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    for (int k = 0; k < levels; ++k) {
+        const PixelSize s = mipLevelSize(t.pixelWidth(), t.pixelHeight(), k);
+        glTexImage2D(GL_TEXTURE_2D, k, GL_RGBA8, s.width, s.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     hasPixels ? t.level(k).data() : nullptr);
+    }
+    const bool nearest = t.filter == Texture::Filter::Nearest;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : (nearest ? GL_NEAREST : GL_LINEAR));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    t.releasePixels();
 }
 
 }  // namespace gpu
@@ -77,14 +103,6 @@ std::vector<std::uint8_t> rgbaRows(SDL_Surface* surface) {
 }
 
 // --- Texture -----------------------------------------------------------------------------------
-
-void premultiplyAlpha(std::vector<std::uint8_t>& rgba) {
-    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
-        const unsigned a = rgba[i + 3];
-        if (a == 255) continue;
-        for (int k = 0; k < 3; ++k) rgba[i + k] = static_cast<std::uint8_t>((rgba[i + k] * a + 127) / 255);
-    }
-}
 
 std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<std::uint8_t> rgba, std::string label) {
     std::shared_ptr<Texture> t(new Texture);
@@ -125,17 +143,26 @@ std::shared_ptr<Texture> Texture::placeholder() {
     return checker;
 }
 
-std::shared_ptr<Texture> Texture::loadFile(const std::string& fullPath) {
-    static const bool imageInit = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
-    (void)imageInit;
-    SDL_Surface* loaded = IMG_Load(fullPath.c_str());
-    if (!loaded) return nullptr;
-    const int w = loaded->w, h = loaded->h;
-    auto px = rgbaRows(loaded);
-    SDL_FreeSurface(loaded);
-    if (px.empty()) return nullptr;
-    auto t = fromStraightPixels(w, h, std::move(px), fullPath);
-    t->mipmaps = true;
+struct Texture::Decoding {
+    std::future<DecodedPicture> result;
+};
+
+std::shared_ptr<Texture> Texture::loadFile(const std::string& fullPath, std::string& why) {
+    const PictureHeader header = readPictureHeader(fullPath);
+    if (!header.size) {
+        why = header.problem;
+        return nullptr;
+    }
+    std::shared_ptr<Texture> t(new Texture);
+    t->label_ = t->file_ = fullPath;
+    t->pw_ = header.size->width, t->ph_ = header.size->height;
+    t->w_ = t->pw_, t->h_ = t->ph_;
+    t->takeNewVersion();
+    try {
+        t->pending_ = std::make_unique<Decoding>(Decoding{std::async(std::launch::async, decodePicture, fullPath)});
+    } catch (const std::system_error&) {
+        // No thread to spare: the pixels are decoded on this thread when first needed.
+    }
     return t;
 }
 
@@ -149,10 +176,68 @@ void Texture::takeNewVersion() {
 void Texture::forgetGpu() { gpu::release(*this); }
 
 void Texture::replacePixels(int width, int height, std::vector<std::uint8_t> rgba) {
+    pending_.reset();
+    file_.clear();
     pw_ = width, ph_ = height;
     w_ = width, h_ = height;
     pixels_ = std::move(rgba);
     pixels_.resize(static_cast<std::size_t>(width) * height * 4);
+    levels_ = 1;
+    gpu_.stale = true;
+    takeNewVersion();
+}
+
+std::span<const std::uint8_t> Texture::pixels() {
+    ensurePixels();
+    return level(0);
+}
+
+std::span<const std::uint8_t> Texture::level(int k) {
+    ensurePixels();
+    if (pixels_.empty() || k < 0 || k >= levels_) return {};
+    const std::size_t offset = mipChainBytes(pw_, ph_, k);
+    const PixelSize s = mipLevelSize(pw_, ph_, k);
+    return {pixels_.data() + offset, static_cast<std::size_t>(s.width) * s.height * 4};
+}
+
+void Texture::releasePixels() {
+    if (file_.empty() || pending_) return;
+    std::vector<std::uint8_t>().swap(pixels_);
+}
+
+void Texture::ensurePixels() {
+    if (pending_) {
+        DecodedPicture decoded = pending_->result.get();
+        pending_.reset();
+        adopt(std::move(decoded));
+    } else if (pixels_.empty() && !file_.empty()) {
+        adopt(decodePicture(file_));
+    }
+}
+
+void Texture::adopt(DecodedPicture decoded) {
+    if (!decoded.note.empty()) logLine("picture: " + file_ + ": " + decoded.note);
+    const PreparedPicture& p = decoded.picture;
+    if (decoded.error.empty() && (p.width != pw_ || p.height != ph_))
+        decoded.error = "its size changed to " + std::to_string(p.width) + "x" + std::to_string(p.height);
+    if (!decoded.error.empty()) {
+        logLine("picture: cannot read: " + file_ + " (" + decoded.error + ")");
+        becomePlaceholder();
+        return;
+    }
+    pixels_ = std::move(decoded.picture.pixels);
+    levels_ = p.levels;
+}
+
+// Keeps the natural size, so that whatever was laid out around it stays where it is.
+void Texture::becomePlaceholder() {
+    const auto& checker = *placeholder();
+    pixels_ = checker.pixels_;
+    pw_ = checker.pw_, ph_ = checker.ph_;
+    levels_ = 1;
+    file_.clear();
+    filter = Filter::Nearest;
+    placeholder_ = true;
     gpu_.stale = true;
     takeNewVersion();
 }
@@ -174,21 +259,20 @@ bool isFile(const std::string& p) {
     return std::filesystem::is_regular_file(p, ec);
 }
 
-// The pixel size from a PNG header, without decoding the picture.
-std::optional<Vec2> pngSize(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::array<unsigned char, 24> h{};
-    if (!in.read(reinterpret_cast<char*>(h.data()), h.size())) return std::nullopt;
-    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (std::memcmp(h.data(), kSignature, 8) != 0 || std::memcmp(&h[12], "IHDR", 4) != 0) return std::nullopt;
-    auto be32 = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
-    return Vec2{static_cast<double>(be32(16)), static_cast<double>(be32(20))};
+// Pixel buffers (decoded pictures, and the GL driver's copies of them) are the process's largest
+// blocks, and they come and go with every scene. glibc raises its mapping threshold to the largest
+// block freed, after which such blocks come from a heap that gives nothing back; with a fixed
+// threshold each is mapped on its own and returns to the system when freed.
+void keepLargeBlocksMapped() {
+    static const bool done = (mallopt(M_MMAP_THRESHOLD, 1 << 20), true);
+    (void)done;
 }
 
 }  // namespace
 
 TextureCache& TextureCache::of(Runtime& runtime) {
     if (auto* c = runtime.service<TextureCache>()) return *c;
+    keepLargeBlocksMapped();
     return runtime.addService(FramePhase::Render, std::make_unique<TextureCache>(runtime));
 }
 
@@ -216,18 +300,13 @@ std::optional<TextureCache::Choice> TextureCache::choose(const std::string& path
     return std::nullopt;
 }
 
-std::shared_ptr<Texture> TextureCache::load(const Choice& c) {
-    auto t = Texture::loadFile(c.file);
+std::shared_ptr<Texture> TextureCache::load(const Choice& c, std::string& why) {
+    auto t = Texture::loadFile(c.file, why);
     if (!t || !c.hd) return t;
     t->hd_ = true;
     if (c.plainFile != c.file && isFile(c.plainFile)) {
-        const auto plain = pngSize(c.plainFile);
-        if (plain) {
-            t->setNaturalSize(plain->x, plain->y);
-            return t;
-        }
-        if (auto p = Texture::loadFile(c.plainFile)) {
-            t->setNaturalSize(p->pixelWidth(), p->pixelHeight());
+        if (const auto plain = readPictureHeader(c.plainFile).size) {
+            t->setNaturalSize(plain->width, plain->height);
             return t;
         }
     }
@@ -244,8 +323,9 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& path) {
     if (auto it = byKey_.find(key); it != byKey_.end()) return it->second;
     std::shared_ptr<Texture> t;
     if (auto choice = choose(path)) {
-        t = load(*choice);
-        if (!t) reportMissing(path, "cannot read");
+        std::string why;
+        t = load(*choice, why);
+        if (!t) reportMissing(path, why);
     } else {
         const bool outside = path.empty() || (path.front() != '/' && !rt_.system().resourcePath(path));
         reportMissing(path, outside ? "outside the resource folder" : "missing");
@@ -261,11 +341,21 @@ std::optional<Vec2> TextureCache::naturalSize(const std::string& path) {
     return Vec2{t->width(), t->height()};
 }
 
-void TextureCache::purgeUnused() {
-    for (auto it = byKey_.begin(); it != byKey_.end();) {
-        if (it->second.use_count() == 1 && !it->second->isPlaceholder()) it = byKey_.erase(it);
-        else ++it;
-    }
+std::size_t TextureCache::purgeUnused() {
+    auto unused = [](const auto& entry) { return entry.second.use_count() == 1 && !entry.second->isPlaceholder(); };
+    // The driver keeps the memory of a texture deleted while frames that drew it are still being
+    // rasterised; once they are done, deleting gives it back.
+    const bool onGpu = std::any_of(byKey_.begin(), byKey_.end(), [&](const auto& entry) {
+        return unused(entry) && entry.second->gpu_.texture && entry.second->gpu_.context == gpu::activeContext();
+    });
+    if (onGpu) glFinish();
+    return std::erase_if(byKey_, unused);
+}
+
+std::vector<std::shared_ptr<Texture>> TextureCache::pictures() const {
+    std::vector<std::shared_ptr<Texture>> all;
+    for (const auto& [key, t] : byKey_) all.push_back(t);
+    return all;
 }
 
 std::shared_ptr<Texture> loadTexture(const std::string& path) { return TextureCache::of(rt()).get(path); }

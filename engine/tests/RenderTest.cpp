@@ -345,16 +345,36 @@ TEST_F(RenderTest, ScreenshotWritesTheLastFrameAsPng) {
 
 TEST_F(RenderTest, PicturesSurviveANewRendererAndTheFrameLoopDrawsThroughTheService) {
     writeSolidPng(resources.file("green.png"), 4, 4, {0, 255, 0});
-    newImageRect(nullptr, "green.png", 30, 30);
+    auto green = newImageRect(nullptr, "green.png", 30, 30);
     render();
     ASSERT_TRUE(near(pixel(10, 10), {0, 255, 0}, 2));
-    makeRenderer(120, 160);  // the old context and its GL names are gone
+    EXPECT_FALSE(green->texture()->pixelsInMemory()) << "the GL texture holds the pixels once uploaded";
+    makeRenderer(120, 160);  // the old context and its GL names are gone: the file is read again
     Renderer* r = renderer.get();
     runtime->addService(FramePhase::Render, std::move(renderer));
     runtime->step();
     EXPECT_GE(r->lastFrameStats().drawCalls, 1);
     const auto px = r->readPixels();
     EXPECT_TRUE(near(Rgba{px[(10 * 120 + 10) * 4], px[(10 * 120 + 10) * 4 + 1], px[(10 * 120 + 10) * 4 + 2]}, {0, 255, 0}, 2));
+}
+
+// A picture wholly beyond an edge shows nothing: it is not drawn, nor its texture uploaded (a
+// scene waiting beyond the screen for its slide costs nothing until it moves in).
+TEST_F(RenderTest, PicturesWhollyOffTheScreenAreNeitherDrawnNorUploaded) {
+    writeSolidPng(resources.file("red.png"), 4, 4, {255, 0, 0});
+    writeSolidPng(resources.file("blue.png"), 4, 4, {0, 0, 255});
+    auto off = newImageRect(nullptr, "red.png", 30, 30);
+    off->x = static_cast<double>(width) + 1;  // just beyond the right edge
+    auto edge = newImageRect(nullptr, "blue.png", 30, 30);
+    edge->x = -29;  // one unit of it on the screen
+    edge->rotation = 0;
+    render();
+    EXPECT_EQ(off->texture()->gpu().texture, 0u) << "never uploaded";
+    EXPECT_NE(edge->texture()->gpu().texture, 0u) << "partly on the screen: drawn";
+    EXPECT_TRUE(near(pixel(0, 10), {0, 0, 255}, 2));
+    off->x = static_cast<double>(width) - 10;  // slid in
+    render();
+    EXPECT_TRUE(near(pixel(width - 5, 10), {255, 0, 0}, 2));
 }
 
 TEST_F(RenderTest, NoDisplayGivesNoRendererAndOneLogLine) {

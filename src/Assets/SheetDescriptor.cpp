@@ -10,7 +10,9 @@ namespace {
 
 struct Registry {
     std::map<std::string, std::unique_ptr<SheetDescriptor>> descriptors;
-    std::map<std::string, std::shared_ptr<engine::ImageSheet>> sheets;
+    // Held weakly: a sheet nothing draws from any more lets its picture go at the next scene
+    // change, and is built again when it is asked for.
+    std::map<std::string, std::weak_ptr<engine::ImageSheet>> sheets;
     std::weak_ptr<engine::Stage> runStage;  // the run the tables belong to
     bool filled = false;
 };
@@ -104,8 +106,9 @@ void SheetDescriptor::injectSpriteData(std::vector<engine::SpriteSequence> seque
 std::shared_ptr<engine::ImageSheet> SheetDescriptor::imageSheet(const std::string& picture) {
     const std::string& path = picture.empty() ? picture_ : picture;
     auto& sheets = currentRegistry().sheets;
-    auto& built = sheets[path];
-    if (!built) built = engine::ImageSheet::create(path, sheet);
+    auto& entry = sheets[path];
+    auto built = entry.lock();
+    if (!built) entry = built = engine::ImageSheet::create(path, sheet);
     return built;
 }
 

@@ -40,8 +40,8 @@ public:
     // Replaces the sequences for the rest of the run.
     void injectSpriteData(std::vector<engine::SpriteSequence> sequences);
 
-    // The engine sheet of `picture` (this descriptor's own picture when empty), built once per
-    // picture path for the run and shared by every module that draws from it.
+    // The engine sheet of `picture` (this descriptor's own picture when empty), shared by every
+    // module that draws from it while any of them does; built again once all have let it go.
     std::shared_ptr<engine::ImageSheet> imageSheet(const std::string& picture = {});
 
     const std::string& moduleName() const { return module_; }

@@ -19,6 +19,7 @@
 #include "Recipes.hpp"
 #include "Render.hpp"
 #include "audio/SoundFile.hpp"
+#include "engine/TextureFile.hpp"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +28,15 @@ namespace assetgen {
 namespace {
 
 // Bump when the meaning of the outputs changes in a way no source hash would show.
-constexpr const char* kOutputVersion = "assetgen-outputs-1";
+constexpr const char* kOutputVersion = "assetgen-outputs-2";
+
+// Pictures are drawn at about half their pixels at the least (a "-hd" twin on the smallest
+// screen that takes it), where plain filtering is as good and a third less memory; only a sheet
+// whose manifest says "mipmaps" (particles drawn far smaller) carries mip levels
+// (docs/renderer.md, "Mip levels").
+constexpr bool kPictureMipLevels = false;
+
+std::string preparedPath(const std::string& picture) { return engine::preparedPicturePath(picture); }
 
 struct Job {
     std::string id;                    // unique, also names its hash file
@@ -152,7 +161,8 @@ void commit(const fs::path& tmp, const fs::path& out, const Job& job) {
 Job sheetJob(const SheetManifest& sheet, SourceHashes& sources) {
     Job job;
     job.id = "sheet-" + sheet.module;
-    job.outputs = {sheet.picture, sheet.twinPicturePath(), sheet.descriptorPath(), sheet.twinDescriptorPath()};
+    job.outputs = {sheet.picture, sheet.twinPicturePath(), sheet.descriptorPath(), sheet.twinDescriptorPath(),
+                   preparedPath(sheet.picture), preparedPath(sheet.twinPicturePath())};
     Hasher h;
     h.add(sources.framework());
     h.add(sheet.text);
@@ -169,6 +179,7 @@ Job sheetJob(const SheetManifest& sheet, SourceHashes& sources) {
             fs::path png = root / (scale == 1 ? sheet.picture : sheet.twinPicturePath());
             ensureParent(png);
             writePng(s.get(), png);
+            writePreparedPicture(png, sheet.mipmaps);
             writeText(root / (scale == 1 ? sheet.descriptorPath() : sheet.twinDescriptorPath()),
                       descriptorJson(sheet, regions, scale));
         }
@@ -180,7 +191,7 @@ Job sheetJob(const SheetManifest& sheet, SourceHashes& sources) {
 Job pictureJob(const PictureSpec& picture, SourceHashes& sources) {
     Job job;
     job.id = "picture-" + picture.path;
-    job.outputs = {picture.path, picture.twinPath()};
+    job.outputs = {picture.path, picture.twinPath(), preparedPath(picture.path), preparedPath(picture.twinPath())};
     Hasher h;
     h.add(sources.framework());
     h.add(picture.recipes);
@@ -195,6 +206,7 @@ Job pictureJob(const PictureSpec& picture, SourceHashes& sources) {
             fs::path file = root / (scale == 1 ? picture.path : picture.twinPath());
             ensureParent(file);
             writePicture(s.get(), file);
+            writePreparedPicture(file, kPictureMipLevels);
         }
         return plain ? std::vector<std::string>{picture.key} : std::vector<std::string>{};
     };

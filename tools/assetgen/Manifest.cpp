@@ -287,8 +287,12 @@ SheetManifest parseSheet(const std::string& text, const std::string& file) {
             m.frames.push_back(parseFrame(r, line.number));
         } else if (kind == "sequence") {
             m.sequences.push_back(parseSequence(r, line.number));
+        } else if (kind == "mipmaps") {
+            r.expectCount(1, "mipmaps");
+            if (m.mipmaps) r.fail("'mipmaps' given twice");
+            m.mipmaps = true;
         } else {
-            r.fail("unknown word '" + kind + "' (expected module, picture, content, recipes, frame or sequence)");
+            r.fail("unknown word '" + kind + "' (expected module, picture, content, recipes, mipmaps, frame or sequence)");
         }
     }
     if (m.module.empty()) throw InputError(file, lastLine, "the sheet has no 'module' line");

@@ -58,6 +58,7 @@ struct SheetManifest {
     std::string picture;  // e.g. "Assets/Images/Fx/FX.png"
     Size content;
     std::string recipes;  // recipe set that draws its frames
+    bool mipmaps = false;  // its prepared picture carries mip levels (frames drawn far smaller)
     std::vector<FrameSpec> frames;  // in index order
     std::vector<SequenceSpec> sequences;
     int contentLine = 0;

@@ -14,8 +14,11 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_JPEG
+#define STBI_ONLY_PNG
 #include <stb_image.h>
 #pragma GCC diagnostic pop
+
+#include "engine/TextureFile.hpp"
 
 namespace assetgen {
 
@@ -80,6 +83,25 @@ Surface readPicture(const std::filesystem::path& file) {
     cairo_surface_mark_dirty(s.get());
     stbi_image_free(pixels);
     return s;
+}
+
+void writePreparedPicture(const std::filesystem::path& pictureFile, bool mipLevels) {
+    int w = 0, h = 0, n = 0;
+    unsigned char* straight = stbi_load(pictureFile.c_str(), &w, &h, &n, 4);
+    if (!straight) throw std::runtime_error("cannot read " + pictureFile.string() + " back");
+    std::vector<std::uint8_t> rgba(straight, straight + size_t(w) * h * 4);
+    stbi_image_free(straight);
+    engine::premultiplyAlpha(rgba);
+    engine::PreparedPicture p;
+    p.width = w, p.height = h;
+    if (mipLevels) {
+        p.levels = engine::fullMipLevelCount(w, h);
+        p.pixels = engine::withMipLevels(w, h, std::move(rgba));
+    } else {
+        p.pixels = std::move(rgba);
+    }
+    const std::string file = pictureFile.string();
+    engine::writePreparedPicture(engine::preparedPicturePath(file), file, p);
 }
 
 }  // namespace assetgen

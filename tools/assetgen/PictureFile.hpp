@@ -13,6 +13,11 @@ void writePicture(cairo_surface_t* s, const std::filesystem::path& file);
 // Reads a PNG or JPEG back into a surface (tests, contact sheets); throws std::runtime_error.
 Surface readPicture(const std::filesystem::path& file);
 
+// Writes the prepared file of a picture file just written (engine/TextureFile.hpp): its pixels as
+// the platform reads them, premultiplied, with every mip level when `mipLevels`. Throws
+// std::runtime_error naming the file.
+void writePreparedPicture(const std::filesystem::path& pictureFile, bool mipLevels);
+
 // True for the extensions writePicture knows (".png", ".jpg").
 bool isPictureFormat(const std::string& path);
 

@@ -70,6 +70,15 @@ struct RenderStats {
     long redrawnPixels = 0;
 };
 
+// One batch as it was sent, for benchmarks that replay a frame with bare GL calls.
+struct RecordedBatch {
+    DrawState state;
+    Affine view;       // units -> pixels of the target it was drawn into
+    bool intoScreen;   // false: into a render target
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
 class RenderContext {
 public:
     RenderContext();
@@ -97,6 +106,9 @@ public:
     // Target pixels covered by one unit of the frame `m` (the larger axis): for choosing how
     // finely to tessellate curves.
     double pixelsPerUnit(const Affine& m) const;
+    // Whether the box in the frame `m` lies wholly beyond one edge of the current target, so that
+    // drawing it would show nothing.
+    bool isOffTarget(const Affine& m, const Bounds& box) const;
 
     // --- clipping --------------------------------------------------------------------------------
     // Clips what follows to the box in the frame `toContent` maps to content units, inside the
@@ -129,6 +141,8 @@ public:
 
     const RenderStats& stats() const { return stats_; }
     void resetStats() { stats_ = {}; }
+    // While set, every batch sent is also appended to `batches` (null stops).
+    void record(std::vector<RecordedBatch>* batches) { recording_ = batches; }
     bool supportsOverlay() const { return advancedBlend_; }
 
     // --- used by the renderer ----------------------------------------------------------------------
@@ -200,6 +214,7 @@ private:
     // Sends pixels that changed, through texture unit `unit`.
     void upload(Texture& t, int unit);
     void recordClip(Command::Kind kind, std::size_t clip);
+    void recordBatch(const Command& c);
     void applyStencilTest(int depth);
     const ShaderProgram* programFor(const DrawState& s);
     std::array<float, 9> projection(const Target& t) const;
@@ -224,10 +239,12 @@ private:
     std::shared_ptr<Texture> white_;
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     unsigned boundTextures_[2] = {0, 0};
+    std::uint64_t seenDeletions_ = 0;
     bool glReady_ = false;
     bool advancedBlend_ = false;
     bool overlayWarned_ = false;
     void (*blendBarrier_)() = nullptr;
+    std::vector<RecordedBatch>* recording_ = nullptr;
 };
 
 struct RendererOptions {

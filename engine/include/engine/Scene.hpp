@@ -108,6 +108,7 @@ private:
     void animate(Group* outgoing, Group* incoming, SceneEffect effect, double time, bool moveOutgoing,
                  std::function<void()> done);
     void finishChange(const SceneRef& outgoing, const SceneRef& incoming, const Value& params);
+    void releaseUnusedPictures();
     void finishHideOverlay(const SceneRef& overlay, const std::shared_ptr<DisplayObject>& blocker);
     void removeView(Scene& s);
     void forget(const std::string& name);

@@ -5,9 +5,14 @@
 // A texture has a pixel size and a natural size in content units. For a plain picture the two
 // are equal; for an "-hd" twin the natural size is the plain file's size (or half the twin's
 // pixels when the plain file is missing).
+//
+// A picture read from a file is decoded on a worker thread; whoever needs its pixels (the
+// upload) waits for them. Once uploaded, its pixels are let go: the GL texture holds them, and
+// asking for them again reads the file again.
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -15,8 +20,11 @@
 
 #include "engine/Geometry.hpp"
 #include "engine/Runtime.hpp"
+#include "engine/TextureFile.hpp"  // premultiplyAlpha
 
 namespace engine {
+
+struct DecodedPicture;
 
 class Texture {
 public:
@@ -32,8 +40,9 @@ public:
     static std::shared_ptr<Texture> renderTarget(int width, int height, std::string label = {});
     // The magenta and black checker drawn for a missing picture.
     static std::shared_ptr<Texture> placeholder();
-    // Reads a PNG (or any format SDL_image knows); nothing and no log when it cannot.
-    static std::shared_ptr<Texture> loadFile(const std::string& fullPath);
+    // The picture in a PNG or JPEG file, its size read from the header and its pixels decoded
+    // on a worker thread; nothing, with the reason in `why`, when the header cannot be used.
+    static std::shared_ptr<Texture> loadFile(const std::string& fullPath, std::string& why);
 
     ~Texture();
     Texture(const Texture&) = delete;
@@ -51,9 +60,23 @@ public:
     bool isPlaceholder() const { return placeholder_; }
     bool isHd() const { return hd_; }
     bool isRenderTarget() const { return target_; }
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // The picture file it reads its pixels from; empty for textures made in code.
+    const std::string& file() const { return file_; }
+
+    // The pixels of level 0 (empty for a render target): waits for a decode still running, and
+    // reads the file again when they were let go after an upload. A file that can no longer be
+    // read logs one line, and the texture becomes the placeholder's checker.
+    std::span<const std::uint8_t> pixels();
+    // Mip levels in memory beside level 0 (1: none); known once the pixels are.
+    int levels() const { return levels_; }
+    std::span<const std::uint8_t> level(int k);
+    // Lets go of pixels that can be read again from the file (after an upload).
+    void releasePixels();
+    // Pixels in memory, or on their way from a decode.
+    bool pixelsInMemory() const { return !pixels_.empty() || pending_; }
     // Changes whenever the pixels or the size do; no two textures share one. The renderer
-    // compares it to tell a frame that shows the same pictures from one that does not.
+    // compares it to tell a frame that shows the same pictures from one that does not. Letting go
+    // of the pixels after an upload keeps it: the picture is the same.
     std::uint64_t version() const { return version_; }
 
     // New premultiplied pixels (any size): uploaded again on next use; natural size follows.
@@ -62,7 +85,6 @@ public:
     void resizeTarget(int width, int height);
 
     Filter filter = Filter::Linear;
-    bool mipmaps = false;  // for pictures drawn much smaller than their pixels
 
     // GPU side, managed by the render context.
     struct Gpu {
@@ -76,19 +98,23 @@ private:
     Texture() = default;
     void forgetGpu();
     void takeNewVersion();
+    void ensurePixels();
+    struct Decoding;  // a decode running on a worker thread
+    void adopt(DecodedPicture decoded);
+    void becomePlaceholder();
 
     int pw_ = 0, ph_ = 0;
     double w_ = 0, h_ = 0;
-    std::vector<std::uint8_t> pixels_;
+    std::vector<std::uint8_t> pixels_;  // every level, level 0 first
+    int levels_ = 1;
+    std::string file_;
+    std::unique_ptr<Decoding> pending_;
     std::string label_;
     bool placeholder_ = false, hd_ = false, target_ = false;
     std::uint64_t version_ = 0;
     Gpu gpu_;
     friend class TextureCache;
 };
-
-// Premultiplies straight RGBA pixels in place.
-void premultiplyAlpha(std::vector<std::uint8_t>& rgba);
 
 // The pictures of a runtime by path, with the "-hd" choice and placeholders. A service with no
 // step; made on first use by of().
@@ -102,9 +128,12 @@ public:
     std::shared_ptr<Texture> get(const std::string& path);
     // The natural size in units, or nothing (and the same one line) when the file is missing.
     std::optional<Vec2> naturalSize(const std::string& path);
-    // Drops the pictures nothing else holds.
-    void purgeUnused();
+    // Drops the pictures nothing else holds (their GL textures go with them); how many.
+    std::size_t purgeUnused();
     std::size_t size() const { return byKey_.size(); }
+
+    // Every picture held, for measuring.
+    std::vector<std::shared_ptr<Texture>> pictures() const;
 
     // "dir/a.png" -> "dir/a-hd.png".
     static std::string hdTwinName(const std::string& path);
@@ -116,7 +145,7 @@ private:
         bool hd = false;
     };
     std::optional<Choice> choose(const std::string& path);
-    std::shared_ptr<Texture> load(const Choice& c);
+    std::shared_ptr<Texture> load(const Choice& c, std::string& why);
     void reportMissing(const std::string& path, const std::string& why);
 
     Runtime& rt_;

@@ -12,6 +12,7 @@
 #include "Render.hpp"
 #include "Support.hpp"
 #include "audio/SoundFile.hpp"
+#include "engine/TextureFile.hpp"
 
 namespace assetgen {
 namespace {
@@ -105,6 +106,41 @@ TEST_F(GeneratedAssets, EverySheetHasItsPicturesAndDescriptors) {
             EXPECT_TRUE(drawnIn(base.get(), x, y, w, h)) << f.name << " is empty in the base picture";
             EXPECT_TRUE(drawnIn(twin.get(), 2 * x, 2 * y, 2 * w, 2 * h)) << f.name << " is empty in the twin";
         }
+    }
+}
+
+// The prepared file of every generated picture holds the picture's own pixels, premultiplied
+// (compared with cairo's reading of the PNG, another decoder), and mip levels only where the
+// manifest asks for them.
+TEST_F(GeneratedAssets, EveryPictureHasAPreparedFileOfItsOwnPixels) {
+    std::vector<std::pair<std::string, bool>> pictures;  // path, mip levels
+    for (const auto& s : set().sheets)
+        for (const auto& p : {s.picture, s.twinPicturePath()}) pictures.emplace_back(p, s.mipmaps);
+    for (const auto& p : set().pictures)
+        for (const auto& path : {p.path, p.twinPath()}) pictures.emplace_back(path, false);
+    for (const auto& [rel, mipmaps] : pictures) {
+        SCOPED_TRACE(rel);
+        const std::string file = (kOut / rel).string();
+        std::string why;
+        const auto prepared = engine::readPreparedPicture(engine::preparedPicturePath(file), file, why);
+        ASSERT_TRUE(prepared) << why;
+        Surface s = picture(rel);
+        const int w = cairo_image_surface_get_width(s.get()), h = cairo_image_surface_get_height(s.get());
+        ASSERT_EQ(prepared->width, w);
+        ASSERT_EQ(prepared->height, h);
+        EXPECT_EQ(prepared->levels, mipmaps ? engine::fullMipLevelCount(w, h) : 1);
+        const bool opaque = cairo_image_surface_get_format(s.get()) == CAIRO_FORMAT_RGB24;
+        const unsigned char* data = cairo_image_surface_get_data(s.get());
+        const int stride = cairo_image_surface_get_stride(s.get());
+        int differing = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint32_t px = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
+                const uint8_t* q = &prepared->pixels[(size_t(y) * w + x) * 4];
+                const uint8_t a = opaque ? 255 : px >> 24;
+                differing += q[0] != ((px >> 16) & 0xff) || q[1] != ((px >> 8) & 0xff) || q[2] != (px & 0xff) || q[3] != a;
+            }
+        EXPECT_EQ(differing, 0);
     }
 }
 

@@ -57,7 +57,8 @@ protected:
 
     std::vector<std::string> outputs() const {
         return {"Assets/T/Tiny.png", "Assets/T/Tiny-hd.png", "Assets/T/Tiny.json", "Assets/T/Tiny-hd.json",
-                "Assets/T/pic.png", "Assets/T/pic-hd.png", "Assets/T/ping.wav", "F.ttf"};
+                "Assets/T/Tiny.png.tex", "Assets/T/Tiny-hd.png.tex", "Assets/T/pic.png", "Assets/T/pic-hd.png",
+                "Assets/T/pic.png.tex", "Assets/T/pic-hd.png.tex", "Assets/T/ping.wav", "F.ttf"};
     }
 
     TempDir dir;
@@ -90,6 +91,7 @@ TEST_F(GeneratorFixture, RedrawsExactlyWhatAChangeTouches) {
         {"the picture recipes' file (sheet and picture use it)", [&] { writeFile(dir / "recipes/pictures.cpp", "v2"); }, 2},
         {"the sound recipe's file", [&] { writeFile(dir / "recipes/sounds.cpp", "v2"); }, 1},
         {"one output deleted", [&] { fs::remove(options.out / "Assets/T/pic-hd.png"); }, 1},
+        {"a prepared file deleted", [&] { fs::remove(options.out / "Assets/T/Tiny.png.tex"); }, 1},
         {"the font's source", [&] { writeFile(dir / "font.ttf", "another font"); }, 1},
         {"the generator's own sources (fonts do not depend on them)", [&] { writeFile(dir / "sources/Framework.cpp", "v2"); }, 3},
         {"nothing", [] {}, 0},

@@ -162,6 +162,8 @@ TEST(BadSheet, StopsWithFileLineAndReason) {
         {"frame a 10x10\nsequence s 1-2 time 100 loop 0\n", 5, "names frame 2 of 1"},
         {"frame a 10x10\nsequence s 1 time 0 loop 0\n", 5, "time must be above zero"},
         {"frame a 10x10 sparkly\n", 4, "unknown word 'sparkly' in frame line"},
+        {"mipmaps\nframe a 10x10\nmipmaps\n", 6, "'mipmaps' given twice"},
+        {"mipmaps 4\nframe a 10x10\n", 4, "mipmaps"},
     };
     for (const auto& c : cases) {
         std::string text = kHead + c.body;
@@ -202,6 +204,8 @@ TEST(BadSheet, MissingHeadLines) {
 TEST(Sheet, RecipesDefaultToTheModuleNameAndSequencesParse) {
     SheetManifest m = parseSheet(std::string(kHead) + "frame a 10x10\nframe b 10x10\nsequence go 1-2,1 time 300 loop 2\n", "t");
     EXPECT_EQ(m.recipes, "T");
+    EXPECT_FALSE(m.mipmaps) << "only a sheet that asks carries mip levels";
+    EXPECT_TRUE(parseSheet(std::string(kHead) + "mipmaps\nframe a 10x10\n", "t").mipmaps);
     ASSERT_EQ(m.sequences.size(), 1u);
     EXPECT_EQ(m.sequences[0].frames, (std::vector<int>{1, 2, 1}));
     EXPECT_EQ(m.sequences[0].timeMs, 300);
