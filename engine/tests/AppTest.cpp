@@ -13,6 +13,7 @@
 #include "engine/App.hpp"
 #include "engine/Log.hpp"
 #include "engine/Render.hpp"
+#include "engine/Runtime.hpp"
 #include "engine/Shapes.hpp"
 
 using namespace engine;
@@ -127,9 +128,11 @@ protected:
             seed = rt.random().unit();
             newRect(&rt.stage(), 100, 100, 80, 80)->setFillColor(Color::rgb255(200, 40, 40));
             rt.addFrameListener([this](double now) { lastFrameMs = now; });
+            if (alsoAtStart) alsoAtStart(rt);
         });
     }
 
+    std::function<void(Runtime&)> alsoAtStart;
     bool started = false;
     double lastFrameMs = -1;
     double seed = 0;
@@ -189,6 +192,23 @@ TEST_F(AppRun, HeadlessEndsWithItsScriptOrAfterFiveSeconds) {
     // --seconds wins over the script's end.
     EXPECT_EQ(run({"--headless", "--seconds", "1", "--script", path("road.txt")}), 0);
     EXPECT_NEAR(lastFrameMs, 1000, 1000.0 / 60);
+}
+
+TEST_F(AppRun, AQuitRequestEndsTheLoopAfterItsFrameLikeTheTimeLimit) {
+    alsoAtStart = [](Runtime& rt) {
+        rt.timers().performWithDelay(250, [&rt](TimerEvent&) {
+            rt.preferences().save(Value{{"left", "cleanly"}});
+            rt.system().requestQuit();
+            rt.system().requestQuit();  // a second request changes nothing
+        });
+    };
+    EXPECT_EQ(run({"--headless", "--seconds", "5", "--screenshot", path("last.png")}), 0);
+    // The frame that asked still ran to its end (its listeners saw it); no frame came after.
+    EXPECT_NEAR(lastFrameMs, 250, 1000.0 / 60);
+    EXPECT_TRUE(fs::is_regular_file(path("last.png")));
+    std::ifstream prefs(path("data/preferences.json"));
+    const std::string stored((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
+    EXPECT_NE(stored.find("cleanly"), std::string::npos);
 }
 
 TEST_F(AppRun, SecondsZeroStillDrawsOneFrame) {
