@@ -244,19 +244,21 @@ Job soundJob(const SoundSpec& sound, SourceHashes& sources) {
     return job;
 }
 
-Job fontJob(const FontSpec& font, SourceHashes& sources) {
+// A font or a plain file: copied byte for byte; redone when its line or its source changes.
+template <class Spec>
+Job copyJob(const std::string& kind, const Spec& spec, SourceHashes& sources) {
     Job job;
-    job.id = "font-" + font.path;
-    job.outputs = {font.path};
+    job.id = kind + "-" + spec.path;
+    job.outputs = {spec.path};
     Hasher h;
-    h.add(font.lineText);
-    h.add(sources.file(font.source));
+    h.add(spec.lineText);
+    h.add(sources.file(spec.source));
     job.hash = h.value();
     job.cost = 1;
-    job.run = [&font](const fs::path& root) {
-        fs::path file = root / font.path;
+    job.run = [&spec](const fs::path& root) {
+        fs::path file = root / spec.path;
         ensureParent(file);
-        fs::copy_file(font.source, file, fs::copy_options::overwrite_existing);
+        fs::copy_file(spec.source, file, fs::copy_options::overwrite_existing);
         return std::vector<std::string>{};
     };
     return job;
@@ -267,7 +269,8 @@ std::vector<Job> makeJobs(const AssetSet& set, SourceHashes& sources) {
     for (const auto& s : set.sheets) jobs.push_back(sheetJob(s, sources));
     for (const auto& p : set.pictures) jobs.push_back(pictureJob(p, sources));
     for (const auto& s : set.sounds) jobs.push_back(soundJob(s, sources));
-    for (const auto& f : set.fonts) jobs.push_back(fontJob(f, sources));
+    for (const auto& f : set.fonts) jobs.push_back(copyJob("font", f, sources));
+    for (const auto& f : set.files) jobs.push_back(copyJob("file", f, sources));
     return jobs;
 }
 

@@ -247,6 +247,18 @@ void checkRelativePath(const LineReader& r, const std::string& path) {
         r.fail("path '" + path + "' must be relative and stay inside the resource folder");
 }
 
+// file PATH from SOURCE: SOURCE lies beside the list (or below its folder).
+FileSpec parseFileLine(const LineReader& r, const std::string& listFile, const Line& line) {
+    r.expectCount(4, "file PATH from SOURCE");
+    if (r.word(2) != "from") r.fail("expected 'file PATH from SOURCE'");
+    checkRelativePath(r, r.word(1));
+    checkRelativePath(r, r.word(3));
+    FileSpec f{r.word(1), (std::filesystem::path(listFile).parent_path() / r.word(3)).string(), listFile, line.number,
+               line.text};
+    if (!std::filesystem::is_regular_file(f.source)) r.fail("file source '" + r.word(3) + "' is missing beside the list");
+    return f;
+}
+
 }  // namespace
 
 SheetManifest parseSheet(const std::string& text, const std::string& file) {
@@ -352,8 +364,10 @@ void parseList(const std::string& text, const std::string& file, AssetSet& into)
             if (!std::filesystem::is_regular_file(f.source))
                 r.fail("font source '" + f.source + "' is missing (is its Debian package installed?)");
             into.fonts.push_back(f);
+        } else if (kind == "file") {
+            into.files.push_back(parseFileLine(r, file, line));
         } else {
-            r.fail("unknown word '" + kind + "' (expected recipes, picture, sound or font)");
+            r.fail("unknown word '" + kind + "' (expected recipes, picture, sound, font or file)");
         }
     }
 }
@@ -378,6 +392,7 @@ void checkOutputsUnique(const AssetSet& set) {
     }
     for (const auto& s : set.sounds) claim(s.path, s.file, s.line);
     for (const auto& f : set.fonts) claim(f.path, f.file, f.line);
+    for (const auto& f : set.files) claim(f.path, f.file, f.line);
 }
 
 AssetSet loadAssets(const std::filesystem::path& dir) {

@@ -1,6 +1,6 @@
 #pragma once
 // The inputs of the generator: sheet manifests (one file per sheet) and lists of single
-// pictures, sounds and fonts. Both are plain line formats so that every problem can be
+// pictures, sounds, fonts and plain files. Both are plain line formats so that every problem can be
 // reported with its file and line.
 #include <filesystem>
 #include <stdexcept>
@@ -102,11 +102,21 @@ struct FontSpec {
     std::string lineText;
 };
 
+// A plain file (a property list, a text) copied as it is from the assets folder.
+struct FileSpec {
+    std::string path;    // in the resource folder
+    std::string source;  // the file it is copied from, beside the list that names it
+    std::string file;
+    int line = 0;
+    std::string lineText;
+};
+
 struct AssetSet {
     std::vector<SheetManifest> sheets;
     std::vector<PictureSpec> pictures;
     std::vector<SoundSpec> sounds;
     std::vector<FontSpec> fonts;
+    std::vector<FileSpec> files;
 };
 
 // True when frame a must come before frame b: the byte order of "a.png" and "b.png".
@@ -116,7 +126,7 @@ bool framePrecedes(const std::string& a, const std::string& b);
 std::string hdPath(const std::string& path);
 
 SheetManifest parseSheet(const std::string& text, const std::string& file);
-// A list file: "recipes", "picture", "sound" and "font" lines, appended to `into`.
+// A list file: "recipes", "picture", "sound", "font" and "file" lines, appended to `into`.
 void parseList(const std::string& text, const std::string& file, AssetSet& into);
 
 // Every sheet (assets/sheets/*.sheet) and list (assets/**/*.list) under a folder, in path
