@@ -1,5 +1,7 @@
 #include "AppContext.hpp"
 
+#include "common/comp_localization.hpp"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,6 +23,7 @@ AppContext& resetCtx(engine::Runtime& rt) {
     clearCtx();
     g_context = std::make_unique<AppContext>();
     g_context->runtime = &rt;
+    g_context->localization = &common::comp_localization::module();
     return *g_context;
 }
 
