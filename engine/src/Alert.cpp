@@ -74,9 +74,11 @@ void addButton(Group& panel, const std::shared_ptr<AlertState>& state, const std
                double x, double y, double w) {
     auto button = newGroup(&panel);
     button->name = alertButtonName(label);
+    // The button's area takes the touch; the panel's rounded corners show through it.
     auto face = newRect(button.get(), x, y, w, kButtonHeight);
     face->anchorX = face->anchorY = 0;
-    face->setFillColor(kPanel);
+    face->setAlpha(0);
+    face->isHitTestable = true;
     auto text = addText(*button, label, "Roboto-Bold.ttf", kButtonSize, 0, TextAlign::Center, kButtonInk);
     text->x = x + w / 2;
     text->y = y + (kButtonHeight - text->height()) / 2;
