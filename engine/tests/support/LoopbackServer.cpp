@@ -57,6 +57,9 @@ void LoopbackServer::redirect(const std::string& path, const std::string& target
 
 void LoopbackServer::stop() {
     if (!thread_.joinable()) return;
+    // A stop before the serving loop has begun would be lost and the loop would never end: the
+    // loop's start is a matter of microseconds, so waiting for it is a short spin, not a sleep.
+    while (!server_->is_running()) std::this_thread::yield();
     server_->stop();
     thread_.join();
 }
