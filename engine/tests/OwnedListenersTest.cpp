@@ -115,7 +115,6 @@ TEST_P(OwnedListenerKinds, AnOwnerRemovedWhileTheDispatchRunsIsSkippedInIt) {
     Group* doomed = second.get();
     listen(*first, "first", [doomed] { doomed->removeSelf(); });
     listen(*second, "second");
-    second.reset();
     fire();
     EXPECT_EQ(heard, (std::vector<std::string>{"first"}));
     fire();
