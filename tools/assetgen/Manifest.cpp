@@ -347,13 +347,22 @@ void parseList(const std::string& text, const std::string& file, AssetSet& into)
             // font PATH from SOURCE
             r.expectCount(4, "font PATH from SOURCE");
             if (r.word(2) != "from") r.fail("expected 'font PATH from SOURCE'");
-            FontSpec f{r.word(1), r.word(3), file, line.number, line.text};
+            CopySpec f{r.word(1), r.word(3), file, line.number, line.text};
             checkRelativePath(r, f.path);
             if (!std::filesystem::is_regular_file(f.source))
                 r.fail("font source '" + f.source + "' is missing (is its Debian package installed?)");
             into.fonts.push_back(f);
+        } else if (kind == "file") {
+            // file PATH from SOURCE, the source beside the list file
+            r.expectCount(4, "file PATH from SOURCE");
+            if (r.word(2) != "from") r.fail("expected 'file PATH from SOURCE'");
+            CopySpec f{r.word(1), (std::filesystem::path(file).parent_path() / r.word(3)).string(), file, line.number,
+                       line.text};
+            checkRelativePath(r, f.path);
+            if (!std::filesystem::is_regular_file(f.source)) r.fail("file source '" + f.source + "' is missing");
+            into.files.push_back(f);
         } else {
-            r.fail("unknown word '" + kind + "' (expected recipes, picture, sound or font)");
+            r.fail("unknown word '" + kind + "' (expected recipes, picture, sound, font or file)");
         }
     }
 }
@@ -378,6 +387,7 @@ void checkOutputsUnique(const AssetSet& set) {
     }
     for (const auto& s : set.sounds) claim(s.path, s.file, s.line);
     for (const auto& f : set.fonts) claim(f.path, f.file, f.line);
+    for (const auto& f : set.files) claim(f.path, f.file, f.line);
 }
 
 AssetSet loadAssets(const std::filesystem::path& dir) {

@@ -94,9 +94,10 @@ struct SoundSpec {
     std::string lineText;
 };
 
-struct FontSpec {
+// A file copied as it is: a font from its Debian package, or a file of the project's own.
+struct CopySpec {
     std::string path;    // in the resource folder
-    std::string source;  // installed file it is copied from
+    std::string source;  // the file it is copied from
     std::string file;
     int line = 0;
     std::string lineText;
@@ -106,7 +107,8 @@ struct AssetSet {
     std::vector<SheetManifest> sheets;
     std::vector<PictureSpec> pictures;
     std::vector<SoundSpec> sounds;
-    std::vector<FontSpec> fonts;
+    std::vector<CopySpec> fonts;
+    std::vector<CopySpec> files;
 };
 
 // True when frame a must come before frame b: the byte order of "a.png" and "b.png".
@@ -116,7 +118,7 @@ bool framePrecedes(const std::string& a, const std::string& b);
 std::string hdPath(const std::string& path);
 
 SheetManifest parseSheet(const std::string& text, const std::string& file);
-// A list file: "recipes", "picture", "sound" and "font" lines, appended to `into`.
+// A list file: "recipes", "picture", "sound", "font" and "file" lines, appended to `into`.
 void parseList(const std::string& text, const std::string& file, AssetSet& into);
 
 // Every sheet (assets/sheets/*.sheet) and list (assets/**/*.list) under a folder, in path

@@ -130,9 +130,10 @@ TEST(SharedSheets, PicturesSoundsAndFontsAreListed) {
     EXPECT_EQ(sounds["swipe"], "Assets/Sounds/Slide.mp3");
     EXPECT_EQ(sounds["star"], "Assets/Sounds/star.mp3");
     EXPECT_EQ(sounds["bg2"], "Assets/Sounds/bg2.mp3");
-    ASSERT_EQ(set.fonts.size(), 2u);
+    ASSERT_EQ(set.fonts.size(), 3u);
     EXPECT_EQ(set.fonts[0].path, "Roboto-Bold.ttf");
     EXPECT_EQ(set.fonts[1].path, "BrindlowBold.ttf");
+    EXPECT_EQ(set.fonts[2].path, "Roboto-Regular.ttf");
 }
 
 const char* kHead = "module Assets/T/T\npicture Assets/T/T.png\ncontent 100x50\n";
@@ -227,6 +228,9 @@ TEST(BadList, StopsWithFileLineAndReason) {
         {"recipes r\nsound s a.mp3\nsound s b.mp3\n", 3, "sound 's' is given twice in the recipe set 'r'"},
         {"font f.ttf from /nowhere/f.ttf\n", 1, "font source '/nowhere/f.ttf' is missing"},
         {"font f.ttf to x\n", 1, "expected 'font PATH from SOURCE'"},
+        {"file Privacy.txt from text/none.html\n", 1, "file source 'text/none.html' is missing"},
+        {"file Privacy.txt text/Privacy.html\n", 1, "expected 'file PATH from SOURCE'"},
+        {"file ../Privacy.txt from text/Privacy.html\n", 1, "must be relative and stay inside"},
         {"colour red\n", 1, "unknown word 'colour'"},
     };
     for (const auto& c : cases) {
@@ -236,6 +240,13 @@ TEST(BadList, StopsWithFileLineAndReason) {
         EXPECT_EQ(e->line(), c.line) << c.text;
         EXPECT_NE(e->reason().find(c.reason), std::string::npos) << e->what();
     }
+}
+
+TEST(SharedSheets, TheCopiedFilesComeFromBesideTheirList) {
+    AssetSet set = loadAssets(kAssets);
+    ASSERT_EQ(set.files.size(), 1u);
+    EXPECT_EQ(set.files[0].path, "Privacy.txt");
+    EXPECT_EQ(std::filesystem::path(set.files[0].source), std::filesystem::path(kAssets) / "text/Privacy.html");
 }
 
 TEST(BadList, SameSoundNameInTwoRecipeSetsIsFine) {
