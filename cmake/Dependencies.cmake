@@ -12,6 +12,8 @@ pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 # The real-window test talks to its X server directly (read-back, XTEST input).
 pkg_check_modules(XCLIENT REQUIRED IMPORTED_TARGET x11 xtst)
 pkg_check_modules(ZSTD REQUIRED IMPORTED_TARGET libzstd)
+# The web view's HTML parser.
+pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
 # The relational store, the XML reader, downloads and unpacking; the tests' loopback server.
 pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)

@@ -1,6 +1,7 @@
 #include "AppContext.hpp"
 
 #include "common/comp_localization.hpp"
+#include "engine/Runtime.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,9 @@ AppContext& resetCtx(engine::Runtime& rt) {
     g_context = std::make_unique<AppContext>();
     g_context->runtime = &rt;
     g_context->localization = &common::comp_localization::module();
+    g_context->fileExists = [&rt](const std::string& name, engine::FileFolder folder) {
+        return rt.files().exists(name, folder);
+    };
     return *g_context;
 }
 

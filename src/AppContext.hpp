@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Display.hpp"
+#include "engine/Files.hpp"
 #include "engine/Shapes.hpp"
 #include "engine/Storage.hpp"
 #include "engine/Value.hpp"
@@ -75,6 +76,9 @@ struct AppContext {
     const common::comp_localization::Module* localization = nullptr;  // the word dictionary
     std::optional<std::string> lang_dir;          // set by the first prepare_effect
     std::string first_file = "first.mp3";         // the marker file of every speech pack
+    // Whether a file is in the resource or the temporary folder ("/L/x" lies inside it): the
+    // platform's file test, bound by resetCtx.
+    std::function<bool(const std::string& name, engine::FileFolder folder)> fileExists;
     std::string speech_pack_base = "https://speech-packs.invalid/";
 
     // What the main step did, one entry a step, for checking its order.

@@ -231,6 +231,8 @@ int runApp(int argc, char** argv, std::function<void(Runtime&)> startup, AppHook
         logLine(program + ": " + error);
         return 2;
     }
+    // Files made once and reused (the privacy page's copy) must outlive the run.
+    cfg.folders.temp = (fs::path(cfg.folders.data) / kTempFolderName).string();
 
     // Our handlers, not SDL's: SDL would turn the signals into an event that only a window reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

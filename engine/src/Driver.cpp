@@ -66,6 +66,18 @@ void addDrag(Actions& out, double at, int line, Vec2 from, Vec2 to, int steps, d
     addAction(out, at + ms, line, instant([to](Driver& d) { d.release(to.x, to.y); }));
 }
 
+std::string quoted(const std::string& word);
+
+// Enters a registered scene at once, as an app's own code would with no effect.
+void addScene(Actions& out, double at, int line, const std::string& name) {
+    addAction(out, at, line, [name](Driver& d, int, std::string& reason) {
+        SceneManager& scenes = d.runtime().scenes();
+        if (!scenes.isRegistered(name)) reason = "no scene named " + quoted(name);
+        else if (!scenes.gotoScene(name)) reason = "the scene manager refused " + quoted(name);
+        return reason.empty();
+    });
+}
+
 void addBack(Actions& out, double at, int line) {
     addAction(out, at, line, instant([](Driver& d) { d.keyDown(); }));
     addAction(out, at + Clock::kFrameMs, line, instant([](Driver& d) { d.keyUp(); }));
@@ -187,6 +199,7 @@ constexpr Grammar kGrammar[] = {
     {"wait", 1, 1, "wait MS"},
     {"screenshot", 1, 1000, "screenshot FILE"},
     {"system", 1, 1, "system suspend|resume"},
+    {"scene", 1, 1, "scene NAME"},
 };
 
 const Grammar* grammarOf(const std::string& name) {
@@ -225,6 +238,8 @@ bool parseCommand(const std::string& line, ScriptCommand& cmd, std::string& reas
         cmd.op = ScriptOp::Wait, cmd.ms = v[0];
     } else if (op == "screenshot") {
         cmd.op = ScriptOp::Screenshot, cmd.text = restAfterFirstWord(line);
+    } else if (op == "scene") {
+        cmd.op = ScriptOp::Scene, cmd.text = w[1];
     } else if (op == "system") {
         cmd.op = ScriptOp::System;
         if (w[1] == "suspend") cmd.system = SystemEventType::Suspend;
@@ -255,7 +270,8 @@ double durationOf(const ScriptCommand& c) {
         case ScriptOp::Drag:
         case ScriptOp::Wait: return c.ms;
         case ScriptOp::Screenshot:
-        case ScriptOp::System: return 0;
+        case ScriptOp::System:
+        case ScriptOp::Scene: return 0;
     }
     return 0;
 }
@@ -339,6 +355,7 @@ std::vector<ScriptAction> scheduleScript(const Script& script) {
             case ScriptOp::System:
                 addAction(out, at, c.line, instant([type = c.system](Driver& d) { d.systemEvent(type); }));
                 break;
+            case ScriptOp::Scene: addScene(out, at, c.line, c.text); break;
         }
         at = endOf(out, at);
     }

@@ -33,7 +33,9 @@ bool climbsUp(std::string_view path) {
 
 }  // namespace
 
-std::optional<std::string> System::confine(const std::string& folder, const std::string& relative) {
+std::optional<std::string> System::confine(const std::string& folder, const std::string& given) {
+    // Callers write "/L/data.zip" for "L/data.zip inside the folder": one leading slash goes.
+    const std::string relative = !given.empty() && given.front() == '/' ? given.substr(1) : given;
     if (relative.empty() || relative.front() == '/' || relative.front() == '\\') return std::nullopt;
     if (relative.find('\0') != std::string::npos || climbsUp(relative)) return std::nullopt;
     if (folder.empty()) return relative;

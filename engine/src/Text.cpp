@@ -77,6 +77,16 @@ TTF_Font* openFont(const std::string& path, int pixels) {
     return f;
 }
 
+double contentScale() {
+    const Runtime* r = Runtime::current();
+    return r && r->content().scale > 0 ? r->content().scale : 1.0;
+}
+
+// The font a Text of this name and size uses at the present content scale.
+TTF_Font* fontAt(const std::string& name, double fontSize, double scale) {
+    return openFont(resolveFont(name), std::max(1, static_cast<int>(std::lround(fontSize * scale))));
+}
+
 int wrapAlignOf(TextAlign a) {
     switch (a) {
         case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
@@ -116,15 +126,14 @@ double Text::height() const {
 }
 
 void Text::layout() const {
-    const Runtime* r = Runtime::current();
-    const double scale = r && r->content().scale > 0 ? r->content().scale : 1.0;
+    const double scale = contentScale();
     Impl& im = *impl_;
     if (!im.dirty && im.scale == scale) return;
     im.dirty = false;
     im.scale = scale;
     im.width = opts_.width > 0 ? opts_.width : 0;
     im.height = im.inkWidth = 0;
-    TTF_Font* font = openFont(resolveFont(opts_.font), std::max(1, static_cast<int>(std::lround(opts_.fontSize * scale))));
+    TTF_Font* font = fontAt(opts_.font, opts_.fontSize, scale);
     if (!font) {
         im.texture.reset();
         return;
@@ -171,6 +180,20 @@ std::shared_ptr<Text> newText(Group* parent, TextOptions opts, double x, double 
     t->x = x, t->y = y;
     placeNew(t, parent);
     return t;
+}
+
+double textLineWidth(const std::string& font, double fontSize, const std::string& text) {
+    const double scale = contentScale();
+    TTF_Font* f = fontAt(font, fontSize, scale);
+    int w = 0, h = 0;
+    if (!f || text.empty() || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+    return w / scale;
+}
+
+double textLineHeight(const std::string& font, double fontSize) {
+    const double scale = contentScale();
+    TTF_Font* f = fontAt(font, fontSize, scale);
+    return f ? TTF_FontLineSkip(f) / scale : fontSize;
 }
 
 }  // namespace engine

@@ -128,11 +128,12 @@ protected:
             seed = rt.random().unit();
             newRect(&rt.stage(), 100, 100, 80, 80)->setFillColor(Color::rgb255(200, 40, 40));
             rt.addFrameListener([this](double now) { lastFrameMs = now; });
-            if (alsoAtStart) alsoAtStart(rt);
+            if (onStart) onStart(rt);
         });
     }
 
-    std::function<void(Runtime&)> alsoAtStart;
+    std::function<void(Runtime&)> onStart;
+
     bool started = false;
     double lastFrameMs = -1;
     double seed = 0;
@@ -195,7 +196,7 @@ TEST_F(AppRun, HeadlessEndsWithItsScriptOrAfterFiveSeconds) {
 }
 
 TEST_F(AppRun, AQuitRequestEndsTheLoopAfterItsFrameLikeTheTimeLimit) {
-    alsoAtStart = [](Runtime& rt) {
+    onStart = [](Runtime& rt) {
         rt.timers().performWithDelay(250, [&rt](TimerEvent&) {
             rt.preferences().save(Value{{"left", "cleanly"}});
             rt.system().requestQuit();
@@ -232,6 +233,20 @@ TEST_F(AppRun, ScreenshotOnQuitIsAPicture) {
     char magic[8] = {};
     in.read(magic, 8);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+TEST_F(AppRun, TheTemporaryFolderIsKeptInsideTheDataFolder) {
+    std::vector<std::string> seen;
+    onStart = [&](Runtime& rt) {
+        seen.push_back(rt.system().folders.temp);
+        if (seen.size() == 1) std::ofstream(rt.system().folders.temp + "/made-once.htm") << "page";
+        else EXPECT_TRUE(rt.files().exists("made-once.htm", FileFolder::Temp)) << "the next run finds it";
+    };
+    ASSERT_EQ(run({"--headless", "--seconds", "0"}), 0);
+    EXPECT_EQ(seen.at(0), path("data") + "/tmp");
+    EXPECT_TRUE(fs::is_regular_file(path("data/tmp/made-once.htm"))) << "kept at exit";
+    ASSERT_EQ(run({"--headless", "--seconds", "0"}), 0);
+    EXPECT_EQ(seen.at(1), seen.at(0));
 }
 
 TEST_F(AppRun, DataFolderThatCannotBeMadeIsOneLine) {

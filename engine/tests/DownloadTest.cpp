@@ -70,7 +70,9 @@ TEST_F(DownloadTest, AWholeAnswerBecomesTheFileAndEveryOtherAnswerFailsAndLeaves
         EXPECT_EQ(r.status, c.status) << c.url;
         EXPECT_NE(r.error.find(c.why), std::string::npos) << c.url << ": " << r.error;
         EXPECT_EQ(fs::exists(temp("out.zip")), c.ok) << c.url;
-        if (c.ok) EXPECT_EQ(readFile(temp("out.zip")), std::optional<std::string>("PK-whole-archive"));
+        if (c.ok) {
+            EXPECT_EQ(readFile(temp("out.zip")), std::optional<std::string>("PK-whole-archive"));
+        }
         EXPECT_EQ(partFiles(), 0) << c.url;
     }
 }

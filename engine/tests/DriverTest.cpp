@@ -142,6 +142,29 @@ TEST(ScriptRunner, StopsAtACommandThatCannotRun) {
     EXPECT_EQ(player.error(), "road.txt:2: no object named 'gone'");
 }
 
+TEST(ScriptRunner, SceneEntersARegisteredSceneAtOnce) {
+    World w;
+    std::string error;
+    const double start = w.rt.now();
+    ASSERT_TRUE(Driver(w.rt).run(parsed("scene Scenes.next\n"), error)) << error;
+    EXPECT_EQ(w.rt.scenes().currentName(), "Scenes.next");
+    EXPECT_EQ(w.rt.scenes().previousName(), "Scenes.start");
+    EXPECT_FALSE(w.rt.scenes().isChanging()) << "no effect: the change is over";
+    EXPECT_EQ(w.rt.now(), start) << "it takes no time";
+
+    const std::pair<const char*, const char*> refused[] = {
+        {"wait 10\nscene Scenes.nowhere\nback\n", "road.txt:2: no scene named 'Scenes.nowhere'"},
+        {"scene Scenes.next\nback\n", "road.txt:1: the scene manager refused 'Scenes.next'"},  // showing already
+    };
+    for (const auto& [text, message] : refused) {
+        LogCapture logs;
+        w.log.clear();
+        EXPECT_FALSE(Driver(w.rt).run(parsed(text), error)) << text;
+        EXPECT_EQ(error, message);
+        EXPECT_TRUE(w.log.empty()) << "the script stops there";
+    }
+}
+
 TEST(ScriptRunner, ScreenshotWithoutRendererIsLoggedAndTheScriptGoesOn) {
     World w;
     LogCapture logs;
@@ -173,6 +196,7 @@ TEST(ScriptParser, ReadsEveryCommand) {
         {"wait 0", ScriptOp::Wait, 0, 0, 0, 0, 0, ""},
         {"screenshot shots/menu 1.png", ScriptOp::Screenshot, 0, 0, 0, 0, 0, "shots/menu 1.png"},
         {"tap 1 2\r", ScriptOp::Tap, 1, 2, 0, 0, 0, ""},
+        {"scene common.scene-parents2", ScriptOp::Scene, 0, 0, 0, 0, 0, "common.scene-parents2"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -214,6 +238,8 @@ TEST(ScriptParser, NamesTheFileLineAndReasonOfTheFirstBadLine) {
         {"screenshot", "s.txt:2: expected 'screenshot FILE'"},
         {"system sleep", "s.txt:2: unknown system event 'sleep' (suspend or resume)"},
         {"TAP 1 2", "s.txt:2: unknown command 'TAP'"},
+        {"scene", "s.txt:2: expected 'scene NAME'"},
+        {"scene two words", "s.txt:2: expected 'scene NAME'"},
     };
     for (const auto& [line, message] : cases) {
         std::string error;

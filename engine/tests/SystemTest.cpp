@@ -20,7 +20,13 @@ TEST(SystemConfine, KeepsPathsInsideTheirFolder) {
         {"/res", "file..txt", "/res/file..txt"},
         {"", "Privacy.htm", "Privacy.htm"},
         {"/res", "", std::nullopt},
-        {"/res", "/etc/passwd", std::nullopt},
+        {"/res", "/L/data.zip", "/res/L/data.zip"},  // one leading slash means "in the folder"
+        {"/res", "/L/", "/res/L/"},
+        {"/res", "/etc/passwd", "/res/etc/passwd"},  // so an absolute name stays inside too
+        {"/res", "/", std::nullopt},
+        {"/res", "//etc/passwd", std::nullopt},
+        {"/res", "/../secret", std::nullopt},
+        {"/res", "/\\server", std::nullopt},
         {"/res", "..", std::nullopt},
         {"/res", "../secret", std::nullopt},
         {"/res", "a/../../b", std::nullopt},

@@ -6,6 +6,7 @@
 #include "AppContext.hpp"
 #include "Classes/Util/RunLocal.hpp"
 #include "engine/Alert.hpp"
+#include "engine/Files.hpp"
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Storage.hpp"
@@ -30,28 +31,8 @@ Classes::Util::RunLocal<State> state;
 
 void say(const std::string& line) { engine::logLine("comp_download_manager: " + line); }
 
-// --- the app's folders: names with one leading "/" lie inside the folder -----------------------
-
-enum class In { Resource, Temp };
-
-std::optional<std::string> pathIn(const std::string& name, In folder) {
-    const engine::System& sys = engine::rt().system();
-    const std::string inside = !name.empty() && name.front() == '/' ? name.substr(1) : name;
-    return folder == In::Resource ? sys.resourcePath(inside) : sys.tempPath(inside);
-}
-
-bool fileExists(const std::string& name, In folder) {
-    const auto path = pathIn(name, folder);
-    std::error_code ec;
-    return path && fs::is_regular_file(*path, ec);
-}
-
-bool makeFolder(const std::string& name) {
-    const auto path = pathIn(name, In::Temp);
-    std::error_code ec;
-    if (path) fs::create_directories(*path, ec);
-    return path && fs::is_directory(*path, ec);
-}
+// Names with one leading "/" lie inside their folder (the platform's file rule).
+bool fileExists(const std::string& name, engine::FileFolder folder) { return ctx().fileExists(name, folder); }
 
 // --- preferences ------------------------------------------------------------------------------
 
@@ -96,7 +77,8 @@ void download_language(const std::string& lang) {
         return;
     }
     const std::string& marker = ctx().first_file;
-    if (fileExists(kShippedPacks + lang + "/" + marker, In::Resource)) return finished("res", kToldShippedPacks + lang + "/");
+    if (fileExists(kShippedPacks + lang + "/" + marker, engine::FileFolder::Resource))
+        return finished("res", kToldShippedPacks + lang + "/");
     if (check_for_root(lang)) return finished("temp", "/" + lang + "/");
     engine::Value languages = storedList("lang_array");
     languages.push_back(lang);
@@ -108,12 +90,12 @@ void download_language(const std::string& lang) {
 bool check_for_root(const std::string& lang) {
     State& s = state.get();
     s.folder = "/" + lang + "/";
-    if (!makeFolder(s.folder)) say("cannot make the folder " + s.folder);
-    return fileExists(s.folder + "farm/" + ctx().first_file, In::Temp);
+    if (!engine::rt().files().makeFolder(s.folder, engine::FileFolder::Temp)) say("cannot make the folder " + s.folder);
+    return fileExists(s.folder + "farm/" + ctx().first_file, engine::FileFolder::Temp);
 }
 
 void download(const std::string& folder, const std::string& address) {
-    const auto destination = pathIn(folder + kArchive, In::Temp);
+    const auto destination = engine::rt().files().pathOf(folder + kArchive, engine::FileFolder::Temp);
     if (!destination) return say("'" + folder + "' is no folder of the temporary folder");
     engine::download(engine::rt(), address, *destination, on_download_finished, state->settings.download);
 }

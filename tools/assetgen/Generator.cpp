@@ -244,21 +244,20 @@ Job soundJob(const SoundSpec& sound, SourceHashes& sources) {
     return job;
 }
 
-// A font or a plain file: copied byte for byte; redone when its line or its source changes.
-template <class Spec>
-Job copyJob(const std::string& kind, const Spec& spec, SourceHashes& sources) {
+// A font or a file of the project's, copied as it is.
+Job copyJob(const CopySpec& copy, SourceHashes& sources) {
     Job job;
-    job.id = kind + "-" + spec.path;
-    job.outputs = {spec.path};
+    job.id = "copy-" + copy.path;
+    job.outputs = {copy.path};
     Hasher h;
-    h.add(spec.lineText);
-    h.add(sources.file(spec.source));
+    h.add(copy.lineText);
+    h.add(sources.file(copy.source));
     job.hash = h.value();
     job.cost = 1;
-    job.run = [&spec](const fs::path& root) {
-        fs::path file = root / spec.path;
+    job.run = [&copy](const fs::path& root) {
+        fs::path file = root / copy.path;
         ensureParent(file);
-        fs::copy_file(spec.source, file, fs::copy_options::overwrite_existing);
+        fs::copy_file(copy.source, file, fs::copy_options::overwrite_existing);
         return std::vector<std::string>{};
     };
     return job;
@@ -269,8 +268,8 @@ std::vector<Job> makeJobs(const AssetSet& set, SourceHashes& sources) {
     for (const auto& s : set.sheets) jobs.push_back(sheetJob(s, sources));
     for (const auto& p : set.pictures) jobs.push_back(pictureJob(p, sources));
     for (const auto& s : set.sounds) jobs.push_back(soundJob(s, sources));
-    for (const auto& f : set.fonts) jobs.push_back(copyJob("font", f, sources));
-    for (const auto& f : set.files) jobs.push_back(copyJob("file", f, sources));
+    for (const auto& f : set.fonts) jobs.push_back(copyJob(f, sources));
+    for (const auto& f : set.files) jobs.push_back(copyJob(f, sources));
     return jobs;
 }
 

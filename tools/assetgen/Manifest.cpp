@@ -247,18 +247,6 @@ void checkRelativePath(const LineReader& r, const std::string& path) {
         r.fail("path '" + path + "' must be relative and stay inside the resource folder");
 }
 
-// file PATH from SOURCE: SOURCE lies beside the list (or below its folder).
-FileSpec parseFileLine(const LineReader& r, const std::string& listFile, const Line& line) {
-    r.expectCount(4, "file PATH from SOURCE");
-    if (r.word(2) != "from") r.fail("expected 'file PATH from SOURCE'");
-    checkRelativePath(r, r.word(1));
-    checkRelativePath(r, r.word(3));
-    FileSpec f{r.word(1), (std::filesystem::path(listFile).parent_path() / r.word(3)).string(), listFile, line.number,
-               line.text};
-    if (!std::filesystem::is_regular_file(f.source)) r.fail("file source '" + r.word(3) + "' is missing beside the list");
-    return f;
-}
-
 }  // namespace
 
 SheetManifest parseSheet(const std::string& text, const std::string& file) {
@@ -359,13 +347,21 @@ void parseList(const std::string& text, const std::string& file, AssetSet& into)
             // font PATH from SOURCE
             r.expectCount(4, "font PATH from SOURCE");
             if (r.word(2) != "from") r.fail("expected 'font PATH from SOURCE'");
-            FontSpec f{r.word(1), r.word(3), file, line.number, line.text};
+            CopySpec f{r.word(1), r.word(3), file, line.number, line.text};
             checkRelativePath(r, f.path);
             if (!std::filesystem::is_regular_file(f.source))
                 r.fail("font source '" + f.source + "' is missing (is its Debian package installed?)");
             into.fonts.push_back(f);
         } else if (kind == "file") {
-            into.files.push_back(parseFileLine(r, file, line));
+            // file PATH from SOURCE, the source beside the list file
+            r.expectCount(4, "file PATH from SOURCE");
+            if (r.word(2) != "from") r.fail("expected 'file PATH from SOURCE'");
+            CopySpec f{r.word(1), (std::filesystem::path(file).parent_path() / r.word(3)).string(), file, line.number,
+                       line.text};
+            checkRelativePath(r, f.path);
+            checkRelativePath(r, r.word(3));  // the source stays beside the list, too
+            if (!std::filesystem::is_regular_file(f.source)) r.fail("file source '" + f.source + "' is missing");
+            into.files.push_back(f);
         } else {
             r.fail("unknown word '" + kind + "' (expected recipes, picture, sound, font or file)");
         }

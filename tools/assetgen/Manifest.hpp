@@ -94,18 +94,10 @@ struct SoundSpec {
     std::string lineText;
 };
 
-struct FontSpec {
+// A file copied as it is: a font from its Debian package, or a file of the project's own.
+struct CopySpec {
     std::string path;    // in the resource folder
-    std::string source;  // installed file it is copied from
-    std::string file;
-    int line = 0;
-    std::string lineText;
-};
-
-// A plain file (a property list, a text) copied as it is from the assets folder.
-struct FileSpec {
-    std::string path;    // in the resource folder
-    std::string source;  // the file it is copied from, beside the list that names it
+    std::string source;  // the file it is copied from
     std::string file;
     int line = 0;
     std::string lineText;
@@ -115,8 +107,8 @@ struct AssetSet {
     std::vector<SheetManifest> sheets;
     std::vector<PictureSpec> pictures;
     std::vector<SoundSpec> sounds;
-    std::vector<FontSpec> fonts;
-    std::vector<FileSpec> files;
+    std::vector<CopySpec> fonts;
+    std::vector<CopySpec> files;
 };
 
 // True when frame a must come before frame b: the byte order of "a.png" and "b.png".

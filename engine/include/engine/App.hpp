@@ -42,6 +42,9 @@ std::string appUsage(const std::string& program);
 
 // The user's data folder: $XDG_DATA_HOME/minigames, else ~/.local/share/minigames.
 std::string defaultDataDir();
+// The app's temporary folder lives inside the data folder under this name and is kept from run
+// to run (tests' runtimes get fresh ones instead).
+inline constexpr const char* kTempFolderName = "tmp";
 
 // What the caller adds to the shell.
 struct AppHooks {

@@ -11,6 +11,7 @@
 //   wait MS                    MS of app time
 //   screenshot FILE            a picture of the stage as it is now
 //   system suspend|resume      a system event
+//   scene NAME                 enters a registered scene now, with no effect
 //   # comment                  (blank lines too) nothing
 // Words are separated by spaces, tabs, carriage returns, form feeds and vertical tabs; a line of
 // nothing else is blank. Coordinates are content units.
@@ -23,14 +24,14 @@
 
 namespace engine {
 
-enum class ScriptOp { Tap, TapObject, Drag, Back, Wait, Screenshot, System };
+enum class ScriptOp { Tap, TapObject, Drag, Back, Wait, Screenshot, System, Scene };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Wait;
     int line = 0;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     double ms = 0;
-    std::string text;  // the object's name or the picture's path
+    std::string text;  // the object's name, the picture's path or the scene's name
     SystemEventType system = SystemEventType::Other;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 // The runtime: one per app (and one per test). It owns the clock, the random generator, the
-// stage, tweens, timers, scenes, input, preferences and the system, and runs the frame loop at a
-// fixed step of 1/60 s. Each frame, in this order: input and system events; timers; tweens;
-// per-frame listeners; physics (with its collision reports); audio completions; render.
+// stage, tweens, timers, scenes, input, preferences, the system and its files, and runs the
+// frame loop at a fixed step of 1/60 s. Each frame, in this order: input and system events;
+// timers; tweens; per-frame listeners; physics (with its collision reports); audio completions;
+// render.
 //
 // Facilities that need a device (renderer, audio backends, physics world, window) plug in as
 // services at their phase of the frame, so that a test can run the logic with none of them.
@@ -17,6 +18,7 @@
 #include "engine/CallbackList.hpp"
 #include "engine/Clock.hpp"
 #include "engine/Display.hpp"
+#include "engine/Files.hpp"
 #include "engine/Input.hpp"
 #include "engine/Random.hpp"
 #include "engine/Scene.hpp"
@@ -73,6 +75,7 @@ public:
     SceneManager& scenes() { return scenes_; }
     Input& input() { return input_; }
     System& system() { return system_; }
+    Files& files() { return files_; }
     Preferences& preferences();
 
     // Letter-box: fit the declared area into the screen; W and H are the screen in units.
@@ -136,6 +139,7 @@ private:
     TweenManager tweens_, systemTweens_;
     TimerManager timers_, systemTimers_;
     System system_;
+    Files files_{system_};
     Input input_;
     SceneManager scenes_;
     std::unique_ptr<Preferences> preferences_;

@@ -36,7 +36,9 @@ public:
     Folders folders;
     DeviceInfo device;
 
-    // A path inside one of the folders; nothing when `relative` would leave it (absolute, "..").
+    // A path inside one of the folders; nothing when `relative` would leave it ("..", a second
+    // leading slash, a backslash at the start) or is empty. One leading "/" means "inside the
+    // folder" and is dropped.
     static std::optional<std::string> confine(const std::string& folder, const std::string& relative);
     std::optional<std::string> resourcePath(const std::string& relative) const { return confine(folders.resource, relative); }
     std::optional<std::string> dataPath(const std::string& relative) const { return confine(folders.data, relative); }

@@ -39,4 +39,9 @@ private:
 
 std::shared_ptr<Text> newText(Group* parent, TextOptions opts, double x = 0, double y = 0);
 
+// Measures for laying text out by hand (the web view does): the width of `text` on one line and
+// the height of a line, in content units, as a Text in that font and size shows them now.
+double textLineWidth(const std::string& font, double fontSize, const std::string& text);
+double textLineHeight(const std::string& font, double fontSize);
+
 }  // namespace engine

@@ -187,6 +187,34 @@ TEST_F(GeneratedAssets, EverySinglePictureAndItsTwin) {
     }
 }
 
+// The grown-ups' pages load these by name and show them at these sizes (the banners at
+// 332.8 x 162.5 times 1.25; the arrows at 37.125).
+TEST_F(GeneratedAssets, TheGrownUpsPagesFindTheirPicturesAndTheirPolicy) {
+    struct Expected { std::string path; int w, h; };
+    std::vector<Expected> expected = {
+        {"common/Images/parents/logo.png", 123, 51},        {"common/Images/parents/kids.png", 299, 112},
+        {"common/Images/parents/kidssil.png", 320, 140},    {"common/Images/parents/about-text.png", 270, 244},
+        {"common/Images/parents/review.png", 250, 302},     {"common/Images/parents/store.png", 290, 410},
+        {"common/Images/parents/connect.png", 259, 355},    {"common/Images/parents/slidebg.png", 219, 45},
+        {"common/Images/parents/btnback.png", 45, 45},      {"common/Images/parents/prev.png", 37, 37},
+        {"common/Images/parents/next.png", 37, 37},         {"common/Images/parents/pg-inactive.png", 15, 15},
+        {"common/Images/parents/pg-active.png", 15, 15},    {"common/Images/close.png", 42, 42},
+    };
+    for (const char* tab : {"info", "heart", "plus", "more"})
+        for (const char* state : {"", "-on"}) expected.push_back({std::string("common/Images/parents/") + tab + state + ".png", 33, 33});
+    for (const char* app : {"puzzle", "colouring", "animals", "abc", "numbers", "shapes", "music", "dress-up", "cars",
+                            "bath-time", "memory"})
+        expected.push_back({std::string("common/Images/scene-info/appdata/tinyplay-") + app + ".png", 416, 203});
+    ASSERT_EQ(expected.size(), 33u);
+    for (const auto& e : expected) {
+        Surface s = picture(e.path);
+        EXPECT_EQ(cairo_image_surface_get_width(s.get()), e.w) << e.path;
+        EXPECT_EQ(cairo_image_surface_get_height(s.get()), e.h) << e.path;
+    }
+    const std::string policy = testing::readFile(kOut / "Privacy.txt");
+    EXPECT_NE(policy.find("<body text=\"#ffffff\""), std::string::npos) << "white text on the dim layer";
+}
+
 TEST_F(GeneratedAssets, EverySoundDecodes) {
     for (const auto& s : set().sounds) {
         Audio a = readSound(kOut / s.path);
@@ -199,14 +227,14 @@ TEST_F(GeneratedAssets, EverySoundDecodes) {
     }
 }
 
-TEST_F(GeneratedAssets, FontsAndPlainFilesAreTheirSourcesUnderTheirNames) {
-    auto expectCopy = [](const std::string& path, const std::string& source) {
-        std::string copy = testing::readFile(kOut / path);
-        EXPECT_FALSE(copy.empty()) << path;
-        EXPECT_EQ(copy, testing::readFile(source)) << path;
-    };
-    for (const auto& f : set().fonts) expectCopy(f.path, f.source);
-    for (const auto& f : set().files) expectCopy(f.path, f.source);
+TEST_F(GeneratedAssets, CopiedFilesAreTheirSourcesUnderTheirNames) {
+    std::vector<CopySpec> copies = set().fonts;
+    copies.insert(copies.end(), set().files.begin(), set().files.end());
+    for (const auto& f : copies) {
+        std::string copy = testing::readFile(kOut / f.path);
+        EXPECT_FALSE(copy.empty()) << f.path;
+        EXPECT_EQ(copy, testing::readFile(f.source)) << f.path;
+    }
 }
 
 // The files the common components name: the gate's pictures at the sizes it lays them out, the

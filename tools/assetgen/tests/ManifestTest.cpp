@@ -228,10 +228,10 @@ TEST(BadList, StopsWithFileLineAndReason) {
         {"recipes r\nsound s a.mp3\nsound s b.mp3\n", 3, "sound 's' is given twice in the recipe set 'r'"},
         {"font f.ttf from /nowhere/f.ttf\n", 1, "font source '/nowhere/f.ttf' is missing"},
         {"font f.ttf to x\n", 1, "expected 'font PATH from SOURCE'"},
-        {"file a.plist from nowhere.plist\n", 1, "file source 'nowhere.plist' is missing"},
-        {"file a.plist to nowhere.plist\n", 1, "expected 'file PATH from SOURCE'"},
+        {"file Privacy.txt from text/none.html\n", 1, "file source 'text/none.html' is missing"},
+        {"file Privacy.txt text/Privacy.html\n", 1, "expected 'file PATH from SOURCE'"},
+        {"file ../Privacy.txt from text/Privacy.html\n", 1, "must be relative and stay inside"},
         {"file a.plist from ../outside.plist\n", 1, "must be relative and stay inside"},
-        {"file /etc/a.plist from a.plist\n", 1, "must be relative and stay inside"},
         {"colour red\n", 1, "unknown word 'colour'"},
     };
     for (const auto& c : cases) {
@@ -241,6 +241,19 @@ TEST(BadList, StopsWithFileLineAndReason) {
         EXPECT_EQ(e->line(), c.line) << c.text;
         EXPECT_NE(e->reason().find(c.reason), std::string::npos) << e->what();
     }
+}
+
+TEST(SharedSheets, TheCopiedFilesComeFromBesideTheirList) {
+    AssetSet set = loadAssets(kAssets);
+    auto sourceOf = [&](const std::string& path) {
+        for (const auto& f : set.files)
+            if (f.path == path) return std::filesystem::path(f.source);
+        return std::filesystem::path();
+    };
+    EXPECT_EQ(set.files.size(), 11u) << "the policy, two language lists and eight word lists";
+    EXPECT_EQ(sourceOf("Privacy.txt"), std::filesystem::path(kAssets) / "text/Privacy.html");
+    EXPECT_EQ(sourceOf("Assets/Sound/Speech/farm/Speech/de/data.plist"),
+              std::filesystem::path(kAssets) / "speech/farm/de/data.plist");
 }
 
 TEST(BadList, SameSoundNameInTwoRecipeSetsIsFine) {
