@@ -135,6 +135,8 @@ TEST(PageLayout, WrapsWordsAndKeepsOneStyleARun) {
         {"a word that just fits", "<p>aaa bbb</p>", 70, {{"aaa bbb", false, 0, 0}}, 20},
         {"bold starts a run of its own", "<p>aa <b>bb</b> cc</p>", 300,
          {{"aa", false, 0, 0}, {"bb", true, 30, 0}, {"cc", false, 60, 0}}, 20},
+        {"words with no space between them wrap together", "<p>aaaa (<b>bb</b>)</p>", 80,
+         {{"aaaa", false, 0, 0}, {"(", false, 0, 20}, {"bb", true, 10, 20}, {")", false, 30, 20}}, 40},
         {"a word wider than the line is broken", "<p>abcdefghijkl</p>", 50,
          {{"abcde", false, 0, 0}, {"fghij", false, 0, 20}, {"kl", false, 0, 40}}, 60},
         {"line breaks", "a<br><br>b", 300, {{"a", false, 0, 0}, {"b", false, 0, 40}}, 60},
