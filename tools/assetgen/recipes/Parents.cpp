@@ -163,18 +163,18 @@ void review(Canvas& c) {
     cairo_t* cr = c.cr();
     const Box card = insetForPaint(c.box());
     paint(cr, roundedRect(card, 26), Look(p::snow).lineColor(p::lavender.darker(0.2)).width(3));
-    Box icon = Box::around(card.cx(), card.y + 62, 92, 92);
+    Box icon = Box::around(card.cx(), card.y + 58, 92, 92);
     paint(cr, roundedRect(icon, 24), Look(p::pink).width(2.5));
     unicornHead(cr, icon.inset(12));
     const std::string ask[] = {"Do you like", "our games?"};
     for (int i = 0; i < 2; ++i) {
         Saved keep(cr);
         cairo_new_path(cr);
-        textPath(cr, ask[i], Font::Rounded, 22, card.cx(), card.y + 134 + i * 26);
+        textPath(cr, ask[i], Font::Rounded, 22, card.cx(), card.y + 126 + i * 26);
         setColor(cr, p::purple.darker(0.35));
         cairo_fill(cr);
     }
-    for (int i = 0; i < 5; ++i) goldStar(cr, card.cx() + (i - 2) * 43, card.y + 205, 19);
+    for (int i = 0; i < 5; ++i) goldStar(cr, card.cx() + (i - 2) * 43, card.y + 190, 19);
     pill(cr, {card.x + 30, card.bottom() - 66, card.w - 60, 46}, p::green, Symbol::Heart, "Rate us");
 }
 
