@@ -24,11 +24,13 @@
 #include "adsplugin/AdsPlugin.hpp"
 #include "common/scene-more-apps.hpp"
 #include "common/scene-parents.hpp"
+#include "common/scene-parents2.hpp"
 #include "config.hpp"
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shapes.hpp"
 #include "replay-helper.hpp"
+#include "scene-privacy.hpp"
 #include "transition-helper-ADS.hpp"
 
 extern char** environ;
@@ -205,7 +207,9 @@ void registerAppScenes(engine::SceneManager& scenes) {
     replay_helper::registerScene(scenes);
     transition_helper_ADS::registerScene(scenes);
     common::scene_parents::registerScene(scenes);
+    common::scene_parents2::registerScene(scenes);
     common::scene_more_apps::registerScene(scenes);
+    scene_privacy::registerScene(scenes);
     Scenes::Games::CandyCatch::registerScene(scenes);
 }
 

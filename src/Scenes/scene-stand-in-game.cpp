@@ -4,7 +4,7 @@
 #include "Classes/Ads.hpp"
 #include "Classes/Graphics/Text.hpp"
 #include "Classes/Util/Backbutton.hpp"
-#include "common/placeholder-scene.hpp"
+#include "Classes/Sound/SoundControl.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shapes.hpp"
 
@@ -26,6 +26,32 @@ void go(const std::string& scene, engine::SceneEffect effect, engine::Value para
     o.time = kLeaveMs;
     o.params = std::move(params);
     engine::rt().scenes().gotoScene(scene, o);
+}
+
+// A line of text on a soft backing across the screen at height `top`; "button" and the action
+// when a touch ends on it.
+std::shared_ptr<engine::Group> addLink(engine::Group& view, const std::string& label, double top, void (*action)()) {
+    constexpr double kHeight = 44;
+    const double w = engine::rt().content().width;
+    auto link = engine::newGroup(&view);
+    auto backing = engine::newRoundedRect(link.get(), 0, 0, w - 80, kHeight, 12);
+    backing->setFillColor(engine::Color{1, 1, 1, 0.18f});
+    Classes::Graphics::Text::Style style;
+    style.ax = 0.5;
+    style.ay = 0.5;
+    auto text = Classes::Graphics::Text::renderWithStyle(label, 22, style);
+    link->insert(text);
+    text->x = (w - 80) / 2;
+    text->y = kHeight / 2;
+    link->x = 40;
+    link->y = top;
+    engine::addTouchListener(*link, [action](engine::TouchEvent& e) {
+        if (e.phase != engine::TouchPhase::Ended) return true;
+        if (hasCtx() && ctx().sound_controls) ctx().sound_controls->play_effect("button");
+        action();
+        return true;
+    });
+    return link;
 }
 
 // Stays on top of the back-key stack: every press leaves for home.
@@ -63,8 +89,8 @@ void StandInGame::create(engine::SceneEvent&) {
     view()->insert(title);
     title->x = area.width / 2;
     title->y = area.height * 0.3;
-    common::addLink(*view(), "Home", area.height * 0.55, [] { leaveHome(); })->name = "stand-in-home";
-    common::addLink(*view(), "Replay", area.height * 0.55 + 64, [] { leaveReplay(); })->name = "stand-in-replay";
+    addLink(*view(), "Home", area.height * 0.55, leaveHome)->name = "stand-in-home";
+    addLink(*view(), "Replay", area.height * 0.55 + 64, leaveReplay)->name = "stand-in-replay";
 }
 
 void StandInGame::show(engine::SceneEvent& e) {

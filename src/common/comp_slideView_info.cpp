@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/comp_grownups_press.hpp"
+#include "common/comp_run_state.hpp"
 #include "engine/Image.hpp"
 #include "engine/Input.hpp"
 #include "engine/Log.hpp"
@@ -41,21 +42,11 @@ struct Pager {
 };
 
 struct ModuleState {
-    std::weak_ptr<engine::Stage> run;
-    bool filled = false;
     bool busy = false;  // a quick jump is settling
     Pager pager;
 };
 
-ModuleState& stateOfThisRun() {
-    static ModuleState s;
-    engine::Runtime* now = engine::Runtime::current();
-    if (!now) return s;
-    if (s.filled && s.run.lock() != now->stageRef()) s = ModuleState{};
-    s.run = now->stageRef();
-    s.filled = true;
-    return s;
-}
+ModuleState& stateOfThisRun() { return comp_run_state::ofThisRun<ModuleState>(); }
 
 Pager& pager() { return stateOfThisRun().pager; }
 
