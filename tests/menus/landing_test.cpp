@@ -3,6 +3,7 @@
 #include "Classes/Menues/Header.hpp"
 #include "Scenes/scene-landing.hpp"
 #include "common/scene-more-apps.hpp"
+#include "main.hpp"
 #include "menus_fixture.hpp"
 
 namespace {
@@ -169,12 +170,12 @@ TEST_F(Landing, ComingBackFromTheParentsAreaBuildsItAfreshWithANewPulse) {
     EXPECT_EQ(app.plays(kButtonSound), 0) << "the back key makes no sound";
 }
 
-// What both placeholders do on every show and on back.
-TEST_F(Landing, PlaceholdersResetTheStackHideTheBannerAndGoBack) {
-    struct Case { const char* section; const char* scene; int visitEvents; };
+// What the grown-ups' pages do on every show and on back.
+TEST_F(Landing, TheGrownUpsPagesResetTheStackHideTheBannerAndGoBack) {
+    struct Case { const char* section; const char* scene; const char* back; int visitEvents; };
     const Case cases[] = {
-        {"Info", "common.scene-parents", 0},
-        {"MoreApps", "common.scene-more-apps", 2},  // once for each show phase
+        {"Info", "common.scene-parents", "parents-back", 0},
+        {"MoreApps", "common.scene-more-apps", "more-apps-back", 2},  // once for each show phase
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -194,7 +195,7 @@ TEST_F(Landing, PlaceholdersResetTheStackHideTheBannerAndGoBack) {
 
         // The on-screen back button plays "button" and slides back to the landing.
         app.clearSoundLog();
-        ASSERT_TRUE(app.driver.tapObject("placeholder-back"));
+        ASSERT_TRUE(app.driver.tapObject(c.back));
         EXPECT_EQ(app.plays(kButtonSound), 1);
         EXPECT_EQ(app.current(), kLanding);
         EXPECT_EQ(app.effectSeenHalfWay(), "slide right");
@@ -202,23 +203,26 @@ TEST_F(Landing, PlaceholdersResetTheStackHideTheBannerAndGoBack) {
     }
 }
 
-TEST(Placeholder, WithNoPreviousSceneBackGoesToTheMenu) {
-    engine::Runtime rt;
-    AppContext& g = resetCtx(rt);
-    g.backbutton = std::make_shared<Classes::Util::Backbutton>(rt);
-    g.backbutton->initlistener();
-    common::scene_more_apps::registerScene(rt.scenes());
-    int menuBuilds = 0;
-    rt.scenes().registerScene(kMenu, [&menuBuilds] { return std::make_unique<CountingScene>(menuBuilds); });
-    ASSERT_TRUE(rt.scenes().gotoScene("common.scene-more-apps"));
-    rt.advance(100);
-    ASSERT_EQ(rt.scenes().previousName(), "");
-    engine::Driver driver(rt);
-    EXPECT_TRUE(driver.back());
-    rt.advance(500);
-    EXPECT_EQ(rt.scenes().currentName(), kMenu);
-    EXPECT_EQ(menuBuilds, 1);
-    clearCtx();
+TEST(GrownUpsPages, WithNoPreviousSceneBackGoesToTheMenu) {
+    for (const char* scene : {"common.scene-parents", "common.scene-more-apps"}) {
+        SCOPED_TRACE(scene);
+        engine::Runtime rt;
+        AppContext& g = resetCtx(rt);
+        g.backbutton = std::make_shared<Classes::Util::Backbutton>(rt);
+        g.backbutton->initlistener();
+        registerAppScenes(rt.scenes());
+        int menuBuilds = 0;
+        rt.scenes().registerScene(kMenu, [&menuBuilds] { return std::make_unique<CountingScene>(menuBuilds); });
+        ASSERT_TRUE(rt.scenes().gotoScene(scene));
+        rt.advance(100);
+        ASSERT_EQ(rt.scenes().previousName(), "");
+        engine::Driver driver(rt);
+        EXPECT_TRUE(driver.back());
+        rt.advance(500);
+        EXPECT_EQ(rt.scenes().currentName(), kMenu);
+        EXPECT_EQ(menuBuilds, 1);
+        clearCtx();
+    }
 }
 
 }  // namespace
