@@ -1,7 +1,6 @@
 #include "Classes/KitParts.hpp"
 
 #include "AppContext.hpp"
-#include "Classes/Sound/SoundControl.hpp"
 #include "Classes/utils.hpp"
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
@@ -11,22 +10,6 @@
 namespace Classes::KitParts {
 
 double globalScale() { return hasCtx() ? ctx().globalScale : 1.25; }
-
-void playEffect(const std::string& name) {
-    if (hasCtx() && ctx().sound_controls) ctx().sound_controls->play_effect(name);
-}
-
-std::shared_ptr<engine::DisplayObject> frameImage(Assets::SheetDescriptor& sheet, const std::string& frame,
-                                                  engine::Group* parent, const char* who) {
-    std::shared_ptr<engine::DisplayObject> image;
-    if (const std::optional<int> index = sheet.neededFrame(frame, who)) {
-        image = engine::newSheetImage(parent, sheet.imageSheet(), *index);
-    } else {
-        image = engine::newRect(parent, 0, 0, 16, 16);
-    }
-    setAnchor(*image, 0, 0);
-    return image;
-}
 
 void setAnchor(engine::DisplayObject& obj, double ax, double ay) {
     obj.anchorX = ax;

@@ -6,19 +6,15 @@
 #include "Classes/Graphics/Text.hpp"
 #include "Classes/Sound/SoundControl.hpp"
 #include "Classes/Util/Backbutton.hpp"
+#include "Scenes/scene-main-menu.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shapes.hpp"
 
 namespace common {
 namespace {
 
-constexpr const char* kMainMenu = "Scenes.scene-main-menu";
 constexpr double kBackSlideMs = 400;
 const engine::Color kPageBlue = engine::Color::rgb255(11, 75, 160);
-
-void playButton() {
-    if (hasCtx() && ctx().sound_controls) ctx().sound_controls->play_effect("button");
-}
 
 void addBackButton(engine::Group& view) {
     Classes::Graphics::Button::Options o;
@@ -30,7 +26,7 @@ void addBackButton(engine::Group& view) {
     back->x = back->y = 10;
     back->setTouch([](engine::TouchEvent& e) {
         if (e.phase != engine::TouchPhase::Ended) return true;
-        playButton();
+        Classes::Sound::play("button");
         if (hasCtx() && ctx().backbutton) ctx().backbutton->pop();
         PlaceholderScene::goBack();
         return true;
@@ -45,7 +41,7 @@ void PlaceholderScene::goBack() {
     engine::SceneOptions o;
     o.effect = engine::SceneEffect::SlideRight;
     o.time = kBackSlideMs;
-    scenes.gotoScene(previous.empty() ? kMainMenu : previous, o);
+    scenes.gotoScene(previous.empty() ? Scenes::scene_main_menu::kSceneName : previous, o);
 }
 
 void PlaceholderScene::create(engine::SceneEvent&) {
@@ -91,7 +87,7 @@ std::shared_ptr<engine::Group> addLink(engine::Group& view, const std::string& l
     link->y = top;
     engine::addTouchListener(*link, [action = std::move(action)](engine::TouchEvent& e) {
         if (e.phase == engine::TouchPhase::Ended) {
-            playButton();
+            Classes::Sound::play("button");
             action();
         }
         return true;

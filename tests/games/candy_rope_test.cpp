@@ -28,9 +28,10 @@ TEST(CandyRope, SegmentCountByRatio) {
 class RopeTest : public ::testing::Test {
 protected:
     RopeTest() {
-        Scenes::Games::GameSetup setup;
-        setup.build = [](Scenes::Games::GameScene&) { return std::make_shared<Classes::Games::GameObject>(); };
-        Scenes::Games::registerGameScene(run.rt.scenes(), "Scenes.Games.Quiet", setup);
+        Scenes::Games::registerGameScene(
+            run.rt.scenes(), {.scene = "Scenes.Games.Quiet", .build = [](Scenes::Games::SceneBase&) {
+                                  return std::make_shared<Classes::Games::GameObject>();
+                              }});
         run.enter("Scenes.Games.Quiet");
         ctx().ads->hideAd();  // the banner strip would take the touches at the top
     }

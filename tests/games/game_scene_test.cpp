@@ -17,8 +17,9 @@
 
 namespace {
 
+using Scenes::Games::GameDeclaration;
 using Scenes::Games::GameScene;
-using Scenes::Games::GameSetup;
+using Scenes::Games::SceneBase;
 constexpr const char* kStubScene = "Scenes.Games.Stub";
 constexpr const char* kMenu = "Scenes.scene-main-menu";
 constexpr const char* kInterstitial = "transition-helper-ADS";
@@ -31,15 +32,13 @@ struct StubLog {
 class StubGame : public Classes::Games::GameObject {
 public:
     explicit StubGame(StubLog& log) : log_(log) { ++log_.built; }
-    void pause() override { ++log_.pauses, paused_ = true; }
-    void resume() override { ++log_.resumes, paused_ = false; }
-    bool isPaused() const override { return paused_; }
-    void clean() override { ++log_.cleans; }
+    void pause() override { ++log_.pauses, GameObject::pause(); }
+    void resume() override { ++log_.resumes, GameObject::resume(); }
+    void clean() override { ++log_.cleans, GameObject::clean(); }
     void finish(int stars) { sendCompletion("onGameEnd", stars); }
 
 private:
     StubLog& log_;
-    bool paused_ = false;
 };
 
 // A scene that only records how it was entered.
@@ -58,15 +57,17 @@ class GameSceneTest : public ::testing::Test {
 protected:
     explicit GameSceneTest(gametest::Screen s = {}) : run(s) { enterStubAs(kStubScene); }
 
-    // The stub game on the template under a scene name, with that name's rules, entered.
+    // The stub game on the template under a scene name, with the rules that name's game
+    // declares (the template's form for a name no game has), entered.
     void enterStubAs(const std::string& name) {
-        GameSetup setup;
-        setup.build = [this](GameScene&) {
+        const GameDeclaration* declared = Scenes::Games::findGame(name);
+        GameDeclaration stub{.scene = name, .rules = declared ? declared->rules : Scenes::Games::SceneRules{}};
+        stub.build = [this](SceneBase&) {
             auto game = std::make_shared<StubGame>(log);
             games.push_back(game);
             return game;
         };
-        Scenes::Games::registerGameScene(run.rt.scenes(), name, setup);
+        Scenes::Games::registerGameScene(run.rt.scenes(), stub);
         run.enter(name);
     }
 
@@ -253,10 +254,9 @@ class PauseButtonPlace : public ::testing::TestWithParam<std::pair<gametest::Scr
 
 TEST_P(PauseButtonPlace, BelowTheBannerStrip) {
     gametest::GameRun run(GetParam().first);
-    GameSetup setup;
     StubLog log;
-    setup.build = [&log](GameScene&) { return std::make_shared<StubGame>(log); };
-    Scenes::Games::registerGameScene(run.rt.scenes(), kStubScene, setup);
+    Scenes::Games::registerGameScene(
+        run.rt.scenes(), {.scene = kStubScene, .build = [&log](SceneBase&) { return std::make_shared<StubGame>(log); }});
     run.enter(kStubScene);
     const engine::Bounds b = run.gameScene()->pauseButton()->contentBounds();
     EXPECT_DOUBLE_EQ(b.xMin, 10);
@@ -272,26 +272,32 @@ INSTANTIATE_TEST_SUITE_P(Screens, PauseButtonPlace,
 
 // --- the deviations, as data ------------------------------------------------------------------------
 
-TEST(SceneRules, TheFirstSetsScenesDifferAsListed) {
+// Each game's declaration beside its scene holds where it differs; these six differ so.
+TEST(SceneRules, TheSixDeclaredScenesDifferAsListed) {
     using Scenes::Games::PhysicsUse;
-    const auto candy = Scenes::Games::rulesFor("Scenes.Games.CandyCatch");
+    const auto rulesFor = [](const char* scene) {
+        const GameDeclaration* game = Scenes::Games::findGame(scene);
+        EXPECT_NE(game, nullptr) << scene;
+        return game ? game->rules : Scenes::Games::SceneRules{};
+    };
+    const auto candy = rulesFor("Scenes.Games.CandyCatch");
     EXPECT_EQ(candy.background, "Assets/Images/Games/CandyCatch/Background.png");
     EXPECT_EQ(candy.physics, PhysicsUse::StartedInCreate);
     EXPECT_TRUE(candy.hide.onWill && !candy.hide.onDid && candy.hide.cleanGame && candy.hide.stopPhysics);
 
-    const auto washing = Scenes::Games::rulesFor("Scenes.Games.Cleaning");
+    const auto washing = rulesFor("Scenes.Games.Cleaning");
     EXPECT_TRUE(washing.background.empty());
-    EXPECT_FALSE(washing.pauseDialogPausesGame);
-    EXPECT_FALSE(washing.pauseButtonSound);
+    EXPECT_FALSE(washing.pause.dialogPausesGame);
+    EXPECT_FALSE(washing.pause.buttonSound);
     EXPECT_TRUE(washing.loadInterstitialOnCreate && washing.backHandlerBeforeAds && washing.destroyRemovesGame);
     EXPECT_TRUE(washing.hide.onWill && washing.hide.onDid && washing.hide.clearPauseDialog);
 
-    const auto ninja = Scenes::Games::rulesFor("Scenes.Games.FruitNinja");
+    const auto ninja = rulesFor("Scenes.Games.FruitNinja");
     EXPECT_EQ(ninja.physics, PhysicsUse::StartedByGame);
-    EXPECT_TRUE(ninja.pauseBeforeCompletion && ninja.immersiveOnShow);
+    EXPECT_TRUE(ninja.pause.beforeCompletion && ninja.immersiveOnShow);
     EXPECT_TRUE(!ninja.hide.onWill && ninja.hide.onDid && ninja.hide.cancelTimers && ninja.hide.stopListening);
 
-    const auto pipe = Scenes::Games::rulesFor("Scenes.Games.FruitTube");
+    const auto pipe = rulesFor("Scenes.Games.FruitTube");
     EXPECT_EQ(pipe.effects.size(), 15u);
     EXPECT_EQ(pipe.effects.front().second, "Assets/Images/Games/FruitTube/Sounds/pipe-flap-open.mp3");
     EXPECT_EQ(pipe.disposedOnDestroy.size(), 13u);
@@ -299,7 +305,7 @@ TEST(SceneRules, TheFirstSetsScenesDifferAsListed) {
 
     for (const char* name : {"Scenes.Games.Color", "Scenes.Games.IceCream"}) {
         SCOPED_TRACE(name);
-        const auto r = Scenes::Games::rulesFor(name);
+        const auto r = rulesFor(name);
         EXPECT_TRUE(r.hide.onWill && r.hide.cancelTweens && r.hide.stopPhysics && !r.hide.cleanGame);
     }
 }

@@ -11,7 +11,7 @@ namespace {
 constexpr double kStepMs = 250;
 
 std::shared_ptr<engine::DisplayObject> heart(const char* frame, engine::Group& row) {
-    auto image = KitParts::frameImage(Assets::Images::UI::UI(), frame, &row, "Lives");
+    auto image = Assets::Images::UI::UI().image(&row, frame);
     KitParts::setAnchor(*image, 0.5, 0.5);
     return image;
 }

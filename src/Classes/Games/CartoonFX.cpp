@@ -4,6 +4,7 @@
 
 #include "Assets/Images/Fx/FX.hpp"
 #include "Classes/KitParts.hpp"
+#include "Classes/Sound/SoundControl.hpp"
 #include "Classes/utils.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shapes.hpp"
@@ -44,7 +45,7 @@ void placeInStartArea(engine::DisplayObject& p, const Burst& b) {
 }
 
 std::shared_ptr<engine::DisplayObject> fxImage(const std::string& frame, engine::Group& group) {
-    return KitParts::frameImage(Assets::Images::Fx::FX(), frame, &group, "CartoonFX");
+    return Assets::Images::Fx::FX().image(&group, frame);
 }
 
 // A preset's group, holding the groups its cores made.
@@ -125,7 +126,7 @@ std::shared_ptr<engine::Group> emitConfetti(Burst& b) {
 }
 
 std::shared_ptr<engine::Group> emitMicroStarsFromPoint(double x, double y) {
-    KitParts::playEffect("fireworks-pop");
+    Sound::play("fireworks-pop");
     const double travelX = 8 * r(5, 10), travelY = 8 * r(5, 10);
     Burst b = fromPoint(x, y, 1, 10, 1200, travelX, travelY, 1, 2, 10);
     b.color = std::vector<std::string>{"ffd9eb", "ffffff", "fdffd9", "d9eeff"};
@@ -142,7 +143,7 @@ std::shared_ptr<engine::Group> emitSmallStarsFromPoint(double x, double y, const
 }
 
 std::shared_ptr<engine::Group> emitSmallCirclesFromPoint(double x, double y, const Colours& colours) {
-    KitParts::playEffect("fireworks-pop");
+    Sound::play("fireworks-pop");
     const double travelX = 10 * r(15, 20), travelY = 10 * r(15, 20);
     Burst b = fromPoint(x, y, 5, 20, 1200, travelX, travelY, 2, 4, 30);
     b.pImage = r(1, 2) == 1 ? "particle-star-small" : "particle-circle";
@@ -192,7 +193,7 @@ std::shared_ptr<engine::Group> emitHearts(double, double) {
 }
 
 std::shared_ptr<engine::Group> emitCardsStars(double x, double y) {
-    KitParts::playEffect("fireworks-pop");
+    Sound::play("fireworks-pop");
     const double travelX = 10 * r(15, 20), travelY = 10 * r(15, 20);
     Burst b = fromPoint(x, y, 5, 20, 1200, travelX, travelY, 2, 4, 10);
     b.color = std::vector<std::string>{"bbcd62"};

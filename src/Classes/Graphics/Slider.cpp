@@ -16,10 +16,6 @@ namespace {
 constexpr double kArrowScale = 1.5;
 constexpr double kPeekScale = 0.8;
 
-void playSwipe() {
-    if (hasCtx() && ctx().sound_controls) ctx().sound_controls->play_effect("swipe");
-}
-
 double screenWidth() { return engine::rt().content().width; }
 double screenHeight() { return engine::rt().content().height; }
 
@@ -235,7 +231,7 @@ void Slider::peekAround(int page, double time) {
 void Slider::turnTo(int page) {
     current_ = page;
     jumpToSlide(current_, opts_.slideTime);
-    playSwipe();
+    Sound::play("swipe");
 }
 
 void Slider::nextSlide() { turnTo(std::min(current_ + 1, pageCount())); }
@@ -268,10 +264,10 @@ void Slider::endDrag(const engine::TouchEvent& e) {
     const double d = e.x - startX_;
     if (d < -opts_.sensitivity) {
         nextSlide();
-        playSwipe();
+        Sound::play("swipe");
     } else if (d > opts_.sensitivity) {
         prevSlide();
-        playSwipe();
+        Sound::play("swipe");
     } else {
         jumpToSlide(current_);
     }
@@ -286,7 +282,7 @@ bool Slider::onDotTouch(int page, const engine::TouchEvent& e) {
     const double t = std::min(std::abs(current_ - page) * opts_.slideTime * 0.5, opts_.slideTime);
     dots_[page - 1]->activate();
     jumpToSlide(page, t);
-    playSwipe();
+    Sound::play("swipe");
     return true;
 }
 

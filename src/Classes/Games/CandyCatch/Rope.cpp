@@ -23,10 +23,6 @@ double segmentTop(int i) { return 0.8 * kSegmentHeight * i - 2.0 * (i - 1) - 20;
 
 double W() { return engine::rt().content().width; }
 
-void playSingle(const char* name) {
-    if (hasCtx() && ctx().sound_controls) ctx().sound_controls->play_effect_single(name);
-}
-
 // With chance 4 in 10 from -100 to -50, otherwise from 50 to 100.
 double drawSwingOffset() {
     engine::Random& r = engine::rt().random();
@@ -64,14 +60,12 @@ std::shared_ptr<Rope> Rope::construct() {
     world.addBody(*rope->hook_, {.type = engine::BodyType::Static, .fixtures = {{.density = 100, .friction = 0, .bounce = 0}}});
 
     Assets::SheetDescriptor& sheet = Assets::Images::Games::CandyCatch::CandyCatch();
-    const int frame = sheet.getFrameIndex("rope-segment").value_or(0);
     const int n = segmentCountFor(hasCtx() ? ctx().aspectRatio : 0);
     for (int i = 1; i <= n; ++i) {
-        auto segment = std::make_shared<RopeSegment>(sheet.imageSheet(), frame);
+        auto segment = sheet.image<RopeSegment>(rope.get(), "rope-segment");
         segment->anchorX = 0.5, segment->anchorY = 0;
         segment->x = x, segment->y = segmentTop(i);
         segment->name = kSegmentName;
-        rope->insert(segment);
         world.addBody(*segment, {.type = engine::BodyType::Dynamic,
                                  .fixtures = {{.density = 1, .friction = 0, .bounce = 0}},
                                  .angularDamping = 0.5});
@@ -210,7 +204,7 @@ bool Rope::onLineCollision(engine::CollisionEvent& e) {
     if (!segment) return false;
     cut_ = true;
     stopListening();
-    playSingle("blade4");
+    Sound::playSingle("blade4");
     if (segment->thejoint) segment->thejoint->remove();
     dispatchEvent(kCutEvent);
     return true;

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "AppContext.hpp"
 #include "Assets/Images/Games/CandyCatch/CandyCatch.hpp"
 #include "Classes/Games/CandyCatch/Candy.hpp"
 #include "Classes/Games/CandyCatch/SackPhysics.hpp"
 #include "Classes/Games/CartoonFX.hpp"
+#include "Classes/Games/GameObject.hpp"
 #include "Classes/Sound/SoundControl.hpp"
 #include "Classes/utils.hpp"
 #include "engine/Easing.hpp"
@@ -18,8 +18,6 @@
 
 namespace Classes::Games::CandyCatch {
 namespace {
-
-using Assets::Images::Games::CandyCatch::frameImage;
 
 constexpr double kFrontShownBelowBase = 0.85;  // of the front's shown height, above the base line
 constexpr double kBackAboveFront = 13;
@@ -31,23 +29,11 @@ constexpr double kOpeningLeft = -87, kOpeningRight = 89, kOpeningTop = -48;
 constexpr double kHeartsOffset = 20;
 constexpr double kUnicornScale = 1.25, kUnicornRise = 0.6, kUnicornMs = 1000;
 
-void play(const std::string& name) {
-    if (hasCtx() && ctx().sound_controls) ctx().sound_controls->play_effect(name);
-}
-
 std::shared_ptr<engine::SheetImage> part(engine::Group* sack, const char* frame, double scale, double ax, double ay) {
-    auto image = frameImage(sack, frame);
+    auto image = Assets::Images::Games::CandyCatch::CandyCatch().image(sack, frame);
     image->xScale = image->yScale = scale;
     image->anchorX = ax, image->anchorY = ay;
     return image;
-}
-
-// A wait of `ms` on `obj` that changes nothing and carries no tag.
-void after(const std::shared_ptr<engine::DisplayObject>& obj, double ms, std::function<void()> then) {
-    engine::TweenOptions wait;
-    wait.time = ms;
-    wait.onComplete = std::move(then);
-    engine::rt().tweens().to(obj, wait);
 }
 
 }  // namespace
@@ -90,13 +76,6 @@ std::shared_ptr<Sack> Sack::construct(double baseY) {
     return sack;
 }
 
-void Sack::onRemoved() {
-    if (engine::Runtime* r = engine::Runtime::current(); r && frameListener_) r->removeFrameListener(frameListener_);
-    frameListener_ = 0;
-    inside_.clear();
-    engine::Group::onRemoved();
-}
-
 // A sensor over the opening, so that the sack knows which candies may be resting inside.
 void Sack::buildOpening() {
     const double cx = front->x, cy = front->y + front->height() * kScale / 2;
@@ -105,13 +84,12 @@ void Sack::buildOpening() {
     opening->anchorX = opening->anchorY = 0;
     opening->isVisible = false;
     engine::physics(engine::rt()).addBody(*opening, {.type = engine::BodyType::Static, .fixtures = {{.isSensor = true}}});
-    std::weak_ptr<Sack> weak = std::static_pointer_cast<Sack>(self());
+    auto self = std::static_pointer_cast<Sack>(this->self());
+    std::weak_ptr<Sack> weak = self;
     engine::onCollision(*opening, [weak](engine::CollisionEvent& e) {
         if (auto s = weak.lock()) s->onOpeningCollision(e);
     });
-    frameListener_ = engine::rt().addFrameListener([weak](double) {
-        if (auto s = weak.lock()) s->checkResting();
-    });
+    eachFrameOf(self, [](Sack& s, double) { s.checkResting(); });
 }
 
 // Counted at the first touch: a candy that rests on the strip never ends its contact.
@@ -164,15 +142,12 @@ void Sack::take(const std::shared_ptr<Candy>& candy) {
     dispatchEvent(kSackAddedEvent);
 
     auto self = std::static_pointer_cast<Sack>(this->self());
-    std::weak_ptr<Sack> weak = self;
     const std::vector<std::string> colours = candy->getColor();  // as they are at the catch
-    after(self, kHeartsDelayMs, [weak, colours] {
-        auto s = weak.lock();
-        if (!s) return;
-        s->insert(CartoonFX::emitSmallHeartsFromPoint(s->back->x - kHeartsOffset, s->back->y + kHeartsOffset, colours));
+    waitOn(self, kHeartsDelayMs, [colours](Sack& s) {
+        s.insert(CartoonFX::emitSmallHeartsFromPoint(s.back->x - kHeartsOffset, s.back->y + kHeartsOffset, colours));
     });
     std::weak_ptr<Candy> caught = candy;
-    after(self, kRemoveCaughtMs, [caught] {
+    waitOn(self, kRemoveCaughtMs, [caught](Sack&) {
         if (auto c = caught.lock()) c->removeSelf();
     });
 }
@@ -187,10 +162,10 @@ void Sack::eat() { bite(1); }
 
 void Sack::bite(int step) {
     if (step > 4) {
-        play(engine::rt().random().range(1, 2) == 1 ? "yummy1" : "yummy2");
+        Sound::play(engine::rt().random().range(1, 2) == 1 ? "yummy1" : "yummy2");
         return;
     }
-    play("bite" + std::to_string(step));
+    Sound::play("bite" + std::to_string(step));
     const double widen = (step % 2 == 1 ? 1.05 : 0.95) * restScale_;
     const auto tween = [](const std::shared_ptr<engine::SheetImage>& image, double xScale, std::function<void()> done) {
         engine::TweenOptions o;
@@ -211,7 +186,7 @@ void Sack::bite(int step) {
 void Sack::unicorn() {
     if (!unicornImage) return;
     unicornImage->isVisible = true;
-    play("unicorn");
+    Sound::play("unicorn");
     engine::TweenOptions rise;
     rise.time = kUnicornMs;
     rise.easing = engine::easing::outQuart;
