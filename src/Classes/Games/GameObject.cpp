@@ -107,7 +107,11 @@ engine::TimerHandle GameObject::every(double ms, std::function<void()> fn) {
 void GameObject::onEachFrame(std::function<void(double)> fn) {
     if (isOver()) return;
     const std::weak_ptr<engine::DisplayObject> weak = self();
-    frameCallbacks_.push_back(engine::rt().addFrameListener([this, weak, fn = std::move(fn)](double dt) {
+    // The platform gives the time; the game gets the frame's length, of which a pause is no part.
+    double last = engine::rt().now();
+    frameCallbacks_.push_back(engine::rt().addFrameListener([this, weak, last, fn = std::move(fn)](double now) mutable {
+        const double dt = now - last;
+        last = now;
         if (const auto alive = weak.lock(); alive && !paused_ && !isOver()) fn(dt);
     }));
 }
@@ -134,13 +138,15 @@ void waitOnObject(const std::shared_ptr<engine::DisplayObject>& obj, double ms, 
 void eachFrameOfObject(const std::weak_ptr<engine::DisplayObject>& obj, std::function<void(double)> fn) {
     engine::Runtime& rt = engine::rt();
     const auto id = std::make_shared<engine::ListenerId>(0);
-    *id = rt.addFrameListener([&rt, obj, id, fn = std::move(fn)](double dt) {
+    double last = rt.now();
+    *id = rt.addFrameListener([&rt, obj, id, last, fn = std::move(fn)](double now) mutable {
         const auto o = obj.lock();
         if (!o || o->isRemoved()) {
             rt.removeFrameListener(*id);  // the list allows it from inside the call
             return;
         }
-        fn(dt);
+        fn(now - last);
+        last = now;
     });
 }
 

@@ -58,7 +58,8 @@ protected:
     // `fn` every `ms` until the game is cleaned or removed (cancel the handle to stop sooner); a
     // pause holds the count, so a one-second count of a game runs only while it is not paused.
     engine::TimerHandle every(double ms, std::function<void()> fn);
-    // `fn(dtMs)` at every frame while the game is neither paused nor cleaned nor removed.
+    // `fn(dtMs)` at every frame while the game is neither paused nor cleaned nor removed; dtMs is
+    // the frame's length (the first after a pause is one frame long, not the pause).
     void onEachFrame(std::function<void(double)> fn);
 
     // Dispatches the completion event `eventName` on this group with {stars}.
@@ -88,7 +89,7 @@ inline constexpr const char* kStarsField = "stars";
 template <class T>
 void waitOn(const std::shared_ptr<T>& obj, double ms, std::type_identity_t<std::function<void(T&)>> fn);
 
-// `fn(obj, dtMs)` at every frame until `obj` is removed or freed.
+// `fn(obj, dtMs)` at every frame until `obj` is removed or freed; dtMs is the frame's length.
 template <class T>
 void eachFrameOf(const std::shared_ptr<T>& obj, std::type_identity_t<std::function<void(T&, double)>> fn);
 

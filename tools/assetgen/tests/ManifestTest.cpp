@@ -193,6 +193,10 @@ TEST(BadSheet, MissingHeadLines) {
         {"module a\npicture a.jpg\n", "a sheet picture is a .png file"},
         {"module /abs\n", "must be relative"},
         {"module a/../../b\n", "must be relative"},
+        // The module is a C++ header too: its parts are namespaces and a function.
+        {"module Assets/3d/Sheet\n", "module part '3d' is no C++ name"},
+        {"module Assets/Sheet.v2\n", "module part 'Sheet.v2' is no C++ name"},
+        {"module Assets//Sheet\n", "module part '' is no C++ name"},
     };
     for (const auto& c : cases) {
         auto e = inputErrorOf([&] { parseSheet(c.text, "t.sheet"); });
