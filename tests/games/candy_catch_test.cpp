@@ -210,9 +210,9 @@ struct Drop {
     double dx, rotation, height;
 };
 
-class CandyDrops : public CandyCatchTest {
+class CandyDropsTest : public CandyCatchTest {
 protected:
-    CandyDrops() {
+    CandyDropsTest() {
         // the chain and its candy out of the way of drops from high up
         Rope* rope = game().currentRope();
         rope->removeRope();
@@ -251,7 +251,7 @@ protected:
     double stripTop = 0, lastCatchAt = 0;
 };
 
-TEST_F(CandyDrops, EveryCandyThatEntersTheSackCountsOnce) {
+TEST_F(CandyDropsTest, EveryCandyThatEntersTheSackCountsOnce) {
     const Drop drops[] = {
         {"flat, from 450", 1, 0, 0, 450},
         {"flat, from 600", 1, 0, 0, 600},
@@ -273,7 +273,7 @@ TEST_F(CandyDrops, EveryCandyThatEntersTheSackCountsOnce) {
 
 // Every kind dropped from three heights at five places across the opening and four angles:
 // each candy counts once, whatever it does in the sack.
-TEST_F(CandyDrops, ASweepOfDropsEachCountsOnce) {
+TEST_F(CandyDropsTest, ASweepOfDropsEachCountsOnce) {
     int count = 0;
     for (int kind = 1; kind <= 6; ++kind)
         for (double dx : {-30.0, -15.0, 0.0, 15.0, 30.0})
@@ -293,7 +293,7 @@ TEST_F(CandyDrops, ASweepOfDropsEachCountsOnce) {
 
 // A candy held up inside the opening (by another candy, or by something stuck across the
 // sack) counts when it comes to rest there, though it never reaches the strip.
-TEST_F(CandyDrops, ACandyRestingInsideAboveTheStripCounts) {
+TEST_F(CandyDropsTest, ACandyRestingInsideAboveTheStripCounts) {
     auto ledge = engine::newRect(game().sack(), sackCentre() - 60, stripTop - 45, 120, 6);
     ledge->anchorX = ledge->anchorY = 0;
     engine::physics(run.rt).addBody(*ledge, {.type = engine::BodyType::Static});
@@ -311,7 +311,7 @@ TEST_F(CandyDrops, ACandyRestingInsideAboveTheStripCounts) {
 
 // The second lands on the first while it still lies in the sack: a first candy left uncounted
 // on the strip would have kept every later one from reaching it.
-TEST_F(CandyDrops, OneAfterAnotherOnACandyAtRest) {
+TEST_F(CandyDropsTest, OneAfterAnotherOnACandyAtRest) {
     auto first = drop({"first", 1, 0, 0, 450});
     ASSERT_TRUE(untilCaught(1));
     run.advance(200);  // it comes to rest on the strip as the second falls
@@ -421,12 +421,12 @@ TEST_F(CandyCatchTest, LeavingDuringTheEndOpensNoDialogLater) {
     EXPECT_TRUE(ends.empty());
 }
 
-class CandyCatchFirstPlay : public CandyCatchTest {
+class CandyCatchFirstPlayTest : public CandyCatchTest {
 protected:
-    CandyCatchFirstPlay() : CandyCatchTest({{"sefte", "false"}}) {}
+    CandyCatchFirstPlayTest() : CandyCatchTest({{"sefte", "false"}}) {}
 };
 
-TEST_F(CandyCatchFirstPlay, TheHandShowsTheSwipe) {
+TEST_F(CandyCatchFirstPlayTest, TheHandShowsTheSwipe) {
     EXPECT_EQ(run.rt.preferences().get("seftecandy")->get<std::string>(), "1");
     engine::Image* hand = nullptr;
     for (const auto& child : game().children())

@@ -22,7 +22,7 @@ public:
     using GameObject::onEachFrame;
 };
 
-class GameTime : public kittest::KitTest {
+class GameTimeTest : public kittest::KitTest {
 protected:
     std::shared_ptr<Probe> probe = make();
     int runs = 0;
@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(GameTime, AWaitHoldsThroughAPauseAndAWaitMadeWhilePausedWaitsForTheResume) {
+TEST_F(GameTimeTest, AWaitHoldsThroughAPauseAndAWaitMadeWhilePausedWaitsForTheResume) {
     probe->after(1000, counter());
     rt.advance(500);
     probe->pause();
@@ -53,7 +53,7 @@ TEST_F(GameTime, AWaitHoldsThroughAPauseAndAWaitMadeWhilePausedWaitsForTheResume
     EXPECT_EQ(runs, 2) << "500 ms were left of the first";
 }
 
-TEST_F(GameTime, NothingRunsOnceTheGameIsCleanedOrRemoved) {
+TEST_F(GameTimeTest, NothingRunsOnceTheGameIsCleanedOrRemoved) {
     auto removed = make();
     for (Probe* p : {probe.get(), removed.get()}) {
         p->after(100, counter());
@@ -72,7 +72,7 @@ TEST_F(GameTime, NothingRunsOnceTheGameIsCleanedOrRemoved) {
 }
 
 // The one-second count a game shows: it runs only while the game is not paused.
-TEST_F(GameTime, ARepeatCountsOnlyWhileTheGameRuns) {
+TEST_F(GameTimeTest, ARepeatCountsOnlyWhileTheGameRuns) {
     probe->every(1000, counter());
     rt.advance(3010);
     EXPECT_EQ(runs, 3);
@@ -87,7 +87,7 @@ TEST_F(GameTime, ARepeatCountsOnlyWhileTheGameRuns) {
     EXPECT_EQ(runs, 5);
 }
 
-TEST_F(GameTime, FrameCallbacksSkipThePause) {
+TEST_F(GameTimeTest, FrameCallbacksSkipThePause) {
     double ran = 0;
     probe->onEachFrame([&ran](double dt) { ran += dt; });
     rt.advance(100);  // the first frame of a run may carry its start
@@ -104,7 +104,7 @@ TEST_F(GameTime, FrameCallbacksSkipThePause) {
 }
 
 // What the default pause holds, and what a game that says otherwise gets.
-TEST_F(GameTime, ThePauseHoldsWhatTheGameSays) {
+TEST_F(GameTimeTest, ThePauseHoldsWhatTheGameSays) {
     struct Case {
         Probe::PausedTweens tweens;
         bool world;
@@ -140,7 +140,7 @@ TEST_F(GameTime, ThePauseHoldsWhatTheGameSays) {
 
 // Resuming puts back only what the pause held: it never starts a world, nor runs one that was
 // already paused by someone else.
-TEST_F(GameTime, AResumeStartsNoWorldThePauseDidNotHold) {
+TEST_F(GameTimeTest, AResumeStartsNoWorldThePauseDidNotHold) {
     probe->pause();
     probe->resume();
     EXPECT_FALSE(engine::physics(rt).hasWorld());
@@ -151,7 +151,7 @@ TEST_F(GameTime, AResumeStartsNoWorldThePauseDidNotHold) {
     EXPECT_TRUE(engine::physics(rt).isPaused());
 }
 
-TEST_F(GameTime, APiecesWaitAndFrameCallbackEndWithThePiece) {
+TEST_F(GameTimeTest, APiecesWaitAndFrameCallbackEndWithThePiece) {
     auto piece = engine::newRect(probe.get(), 0, 0, 10, 10);
     auto kept = engine::newRect(probe.get(), 0, 0, 10, 10);
     int frames = 0;

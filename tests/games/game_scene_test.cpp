@@ -250,9 +250,9 @@ TEST_F(GameSceneTest, AHandlerLeftByAnEarlierEntryDoesNothing) {
     EXPECT_EQ(stack.size(), 0u);  // it did not push itself again
 }
 
-class PauseButtonPlace : public ::testing::TestWithParam<std::pair<gametest::Screen, double>> {};
+class PauseButtonPlaceTest : public ::testing::TestWithParam<std::pair<gametest::Screen, double>> {};
 
-TEST_P(PauseButtonPlace, BelowTheBannerStrip) {
+TEST_P(PauseButtonPlaceTest, BelowTheBannerStrip) {
     gametest::GameRun run(GetParam().first);
     StubLog log;
     Scenes::Games::registerGameScene(
@@ -265,7 +265,7 @@ TEST_P(PauseButtonPlace, BelowTheBannerStrip) {
     EXPECT_DOUBLE_EQ(b.height(), 56.25);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PauseButtonPlace,
+INSTANTIATE_TEST_SUITE_P(Screens, PauseButtonPlaceTest,
                          ::testing::Values(std::pair{gametest::Screen{768, 1024}, 90.0},
                                            std::pair{gametest::Screen{540, 960}, 135.0},
                                            std::pair{gametest::Screen{360, 780}, 135.0}));

@@ -13,9 +13,9 @@ namespace {
 
 using Classes::Games::Skeleton::Skeleton;
 
-class SkeletonPlay : public ::testing::Test {
+class SkeletonPlayTest : public ::testing::Test {
 protected:
-    SkeletonPlay() { run.enter(Scenes::Games::Skeleton::kSceneName); }
+    SkeletonPlayTest() { run.enter(Scenes::Games::Skeleton::kSceneName); }
 
     Skeleton& game() { return *dynamic_cast<Skeleton*>(run.gameScene()->game()); }
     void tapStar() {
@@ -32,7 +32,7 @@ protected:
     gametest::GameRun run;
 };
 
-TEST_F(SkeletonPlay, TapsCountOnceTheStarIsThereAndTenSecondsEndTheGame) {
+TEST_F(SkeletonPlayTest, TapsCountOnceTheStarIsThereAndTenSecondsEndTheGame) {
     tapStar();
     EXPECT_EQ(game().taps(), 0) << "still fading in";
     run.advance(Skeleton::kAppearMs);
@@ -48,7 +48,7 @@ TEST_F(SkeletonPlay, TapsCountOnceTheStarIsThereAndTenSecondsEndTheGame) {
     EXPECT_EQ(dialog->stars(), 2);
 }
 
-TEST_F(SkeletonPlay, ThePauseDialogHoldsTheFadeTheWaitTheCountAndTheDrift) {
+TEST_F(SkeletonPlayTest, ThePauseDialogHoldsTheFadeTheWaitTheCountAndTheDrift) {
     run.advance(200);
     run.driver.back();
     ASSERT_NE(run.gameScene()->pauseDialog(), nullptr);
@@ -68,7 +68,7 @@ TEST_F(SkeletonPlay, ThePauseDialogHoldsTheFadeTheWaitTheCountAndTheDrift) {
     EXPECT_EQ(game().secondsLeft(), Skeleton::kSeconds - 1);
 }
 
-TEST_F(SkeletonPlay, LeavingEndsTheCount) {
+TEST_F(SkeletonPlayTest, LeavingEndsTheCount) {
     const auto keep = game().self();
     auto& left = game();
     run.driver.back();

@@ -232,7 +232,7 @@ private:
     std::string error_;
 };
 
-class RealWindow : public ::testing::Test {
+class RealWindowTest : public ::testing::Test {
 protected:
     void startServer(int w, int h) {
         dir = outputFolder();
@@ -249,7 +249,7 @@ std::string drag(const Places& p) {
            " " + std::to_string(p.dragY) + " 400\n";
 }
 
-TEST_F(RealWindow, ShowsTheHeadlessFramesAndAnswersTheMouseAndTheBackKey) {
+TEST_F(RealWindowTest, ShowsTheHeadlessFramesAndAnswersTheMouseAndTheBackKey) {
     ASSERT_NO_FATAL_FAILURE(startServer(1280, 1100));
     const Places places = findPlaces();
     ASSERT_GT(places.play.width, 0) << "no landing-play on the landing";
@@ -301,7 +301,7 @@ TEST_F(RealWindow, ShowsTheHeadlessFramesAndAnswersTheMouseAndTheBackKey) {
     EXPECT_EQ(describeStatus(*status), "exit code 0") << app.process().output();
 }
 
-TEST_F(RealWindow, AScreenTallerThanTheDisplayGetsAWindowScaledDownToFit) {
+TEST_F(RealWindowTest, AScreenTallerThanTheDisplayGetsAWindowScaledDownToFit) {
     ASSERT_NO_FATAL_FAILURE(startServer(1280, 800));
     const Places places = findPlaces();
     const HeadlessFrames frames(dir, "wait 500\nscreenshot landing.png\n");
@@ -325,7 +325,7 @@ TEST_F(RealWindow, AScreenTallerThanTheDisplayGetsAWindowScaledDownToFit) {
 }
 
 // Ctrl-C and SIGTERM end a run as its time limit would: a clean quit, the picture written.
-TEST_F(RealWindow, SigintAndSigtermQuitHeadlessAndWindowedRunsCleanly) {
+TEST_F(RealWindowTest, SigintAndSigtermQuitHeadlessAndWindowedRunsCleanly) {
     ASSERT_NO_FATAL_FAILURE(startServer(1280, 1100));
     struct Case {
         const char* what;

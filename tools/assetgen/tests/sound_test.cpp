@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "Support.hpp"
+#include "support.hpp"
 #include "audio/SoundFile.hpp"
 #include "audio/Synth.hpp"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "DescriptorModules.hpp"
-#include "Support.hpp"
+#include "support.hpp"
 
 namespace assetgen {
 namespace {

@@ -7,7 +7,7 @@
 #include "Descriptor.hpp"
 #include "Manifest.hpp"
 #include "Packer.hpp"
-#include "Support.hpp"
+#include "support.hpp"
 
 namespace assetgen {
 namespace {

@@ -10,7 +10,7 @@
 #include <limits>
 
 #include "PictureFile.hpp"
-#include "Support.hpp"
+#include "support.hpp"
 #include "audio/Effects.hpp"
 
 namespace assetgen {

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "Manifest.hpp"
-#include "Support.hpp"
+#include "support.hpp"
 
 namespace assetgen {
 namespace {
