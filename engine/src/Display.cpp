@@ -85,7 +85,7 @@ Vec2 DisplayObject::contentToLocal(double cx, double cy) const { return contentT
 void DisplayObject::removeSelf() {
     if (removed_) return;
     // Keep ourselves alive while the parent lets go of us.
-    auto keep = self();
+    auto keep = selfAs<DisplayObject>();
     if (parent_) parent_->detach(this);
     markRemoved();
 }
@@ -96,6 +96,7 @@ void DisplayObject::markRemoved() {
     onRemoved();
     if (Runtime* r = Runtime::current()) r->objectRemoved(*this);
     removeAllEventListeners();
+    dropOwnedListeners();
 }
 
 void DisplayObject::toFront() {
