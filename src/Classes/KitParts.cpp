@@ -49,12 +49,11 @@ void pulse(const std::shared_ptr<engine::DisplayObject>& obj, double peak, doubl
     };
     engine::TweenOptions grow = scaling(peak, ms, delayMs, easing);
     grow.onCancel = backToRest;
-    grow.onComplete = [weak, ms, easing, backToRest] {
-        const auto o = weak.lock();
-        if (!o) return;
+    // onComplete runs only while the tween's object lives; a cancel may come after it died.
+    grow.onComplete = [o = obj.get(), ms, easing, backToRest] {
         engine::TweenOptions shrink = scaling(1, ms, 0, easing);
         shrink.onCancel = backToRest;
-        engine::rt().tweens().to(o, std::move(shrink));
+        engine::rt().tweens().to(o->self(), std::move(shrink));
     };
     engine::rt().tweens().to(obj, std::move(grow));
 }

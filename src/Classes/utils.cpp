@@ -397,10 +397,7 @@ bool utils::buttonTapped(const Object& obj, double percent, double time) {
     back.delay = time;
     back.easing = engine::easing::inExpo;
     back.set("width", d.value("orgWidth", 0.0)).set("height", d.value("orgHeight", 0.0));
-    std::weak_ptr<engine::DisplayObject> weak = obj;
-    back.onComplete = [weak] {
-        const auto o = weak.lock();
-        if (!o) return;
+    back.onComplete = [o = obj.get()] {
         o->data["isTapped"] = false;
         if (o->hasHandler("callback")) {
             engine::Event e("callback");

@@ -56,13 +56,8 @@ void Countdown::clean() {
 }
 
 void Countdown::initialize() {
-    const std::weak_ptr<Countdown> weak = std::static_pointer_cast<Countdown>(self());
-    tick_ = engine::rt().timers().performWithDelay(
-        1000,
-        [weak](engine::TimerEvent&) {
-            if (const auto countdown = weak.lock()) countdown->onTick();
-        },
-        0, self());
+    // A timer with an owner runs only while the owner lives, and goes when it is removed.
+    tick_ = engine::rt().timers().performWithDelay(1000, [this](engine::TimerEvent&) { onTick(); }, 0, self());
 }
 
 void Countdown::onTick() {

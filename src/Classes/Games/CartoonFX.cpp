@@ -23,19 +23,15 @@ const std::string& pick(const std::vector<std::string>& list) {
 void fly(const std::shared_ptr<engine::DisplayObject>& particle, double delay, const Burst& b, double toX, double toY,
          double turn, std::optional<double> alpha) {
     particle->isVisible = false;
-    const std::weak_ptr<engine::DisplayObject> weak = particle;
     engine::TweenOptions o;
     o.time = b.time;
     o.delay = delay;
     o.easing = engine::easing::outSine;
     o.set("x", toX).set("y", toY).set("rotation", turn);
     if (alpha) o.set("alpha", *alpha);
-    o.onStart = [weak] {
-        if (const auto p = weak.lock()) p->isVisible = true;
-    };
-    o.onComplete = [weak] {
-        if (const auto p = weak.lock()) p->removeSelf();
-    };
+    // A tween calls back only while its object lives.
+    o.onStart = [p = particle.get()] { p->isVisible = true; };
+    o.onComplete = [p = particle.get()] { p->removeSelf(); };
     engine::rt().tweens().to(particle, std::move(o));
 }
 
@@ -304,14 +300,12 @@ std::shared_ptr<Util::Overlay::WaitGroup> endFireworks(const std::shared_ptr<eng
     // Untagged waits on the game's group: a pause by the game's tag leaves them running, and
     // cancelling the group's tweens (or removing it) drops those still waiting.
     auto next = std::make_shared<std::size_t>(0);
-    const std::weak_ptr<engine::Group> weakGame = game;
     for (int k = 1; k <= 10; ++k) {
         engine::TweenOptions o;
         o.time = 1;
         o.delay = k * 200;
-        o.onComplete = [weakGame, points, next] {
-            const auto g = weakGame.lock();
-            if (!g || *next >= points->size()) return;
+        o.onComplete = [g = game.get(), points, next] {
+            if (*next >= points->size()) return;
             const engine::Vec2 p = (*points)[(*next)++];
             g->insert(emitSmallCirclesFromPoint(p.x, p.y));
         };

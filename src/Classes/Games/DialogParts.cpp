@@ -65,10 +65,9 @@ std::shared_ptr<engine::DisplayObject> ModalDialog::addButton(const std::string&
                                                               double x) {
     auto image = scaledFrame(Assets::Images::UI::UI(), frame, *buttonRow);
     image->x = x;
-    const std::weak_ptr<ModalDialog> weak = std::static_pointer_cast<ModalDialog>(self());
-    engine::addTouchListener(*image, [weak, section](engine::TouchEvent& e) {
-        if (e.phase == engine::TouchPhase::Ended)
-            if (const auto dialog = weak.lock()) dialog->select(section);
+    // Owned by the dialog: it runs only while the dialog is there.
+    engine::addTouchListener(*image, *this, [this, section](engine::TouchEvent& e) {
+        if (e.phase == engine::TouchPhase::Ended) select(section);
         return true;
     });
     buttons_.emplace_back(section, image);

@@ -80,9 +80,9 @@ engine::TweenHandle GameObject::after(double ms, std::function<void()> fn) {
     engine::TweenOptions wait;
     wait.time = ms;
     wait.tag = tag_;
-    const std::weak_ptr<engine::DisplayObject> weak = self();
-    wait.onComplete = [this, weak, fn = std::move(fn)] {
-        if (const auto alive = weak.lock(); alive && !isOver()) fn();
+    // A tween of the game calls back only while the game lives and is not removed.
+    wait.onComplete = [this, fn = std::move(fn)] {
+        if (!cleaned_) fn();
     };
     engine::TweenHandle handle = engine::rt().tweens().to(self(), std::move(wait));
     if (paused_) engine::rt().tweens().pause(handle);
@@ -92,11 +92,11 @@ engine::TweenHandle GameObject::after(double ms, std::function<void()> fn) {
 
 engine::TimerHandle GameObject::every(double ms, std::function<void()> fn) {
     std::erase_if(repeats_, [](const engine::TimerHandle& r) { return !r->isActive(); });
-    const std::weak_ptr<engine::DisplayObject> weak = self();
+    // Owned by the game: it runs only while the game lives, and goes when it is removed.
     engine::TimerHandle handle = engine::rt().timers().performWithDelay(
         ms,
-        [this, weak, fn = std::move(fn)](engine::TimerEvent&) {
-            if (const auto alive = weak.lock(); alive && !isOver()) fn();
+        [this, fn = std::move(fn)](engine::TimerEvent&) {
+            if (!cleaned_) fn();
         },
         0, self());
     if (paused_) engine::rt().timers().pause(handle);
@@ -135,7 +135,7 @@ void waitOnObject(const std::shared_ptr<engine::DisplayObject>& obj, double ms, 
     engine::rt().tweens().to(obj, std::move(wait));
 }
 
-void eachFrameOfObject(const std::weak_ptr<engine::DisplayObject>& obj, std::function<void(double)> fn) {
+void eachFrameOfObject(const std::weak_ptr<engine::DisplayObject>& obj, std::function<void(engine::DisplayObject&, double)> fn) {
     engine::Runtime& rt = engine::rt();
     const auto id = std::make_shared<engine::ListenerId>(0);
     double last = rt.now();
@@ -145,7 +145,7 @@ void eachFrameOfObject(const std::weak_ptr<engine::DisplayObject>& obj, std::fun
             rt.removeFrameListener(*id);  // the list allows it from inside the call
             return;
         }
-        fn(now - last);
+        fn(*o, now - last);
         last = now;
     });
 }

@@ -97,23 +97,18 @@ void eachFrameOf(const std::shared_ptr<T>& obj, std::type_identity_t<std::functi
 
 namespace detail {
 void waitOnObject(const std::shared_ptr<engine::DisplayObject>& obj, double ms, std::function<void()> fn);
-void eachFrameOfObject(const std::weak_ptr<engine::DisplayObject>& obj, std::function<void(double)> fn);
+void eachFrameOfObject(const std::weak_ptr<engine::DisplayObject>& obj, std::function<void(engine::DisplayObject&, double)> fn);
 }  // namespace detail
 
 template <class T>
 void waitOn(const std::shared_ptr<T>& obj, double ms, std::type_identity_t<std::function<void(T&)>> fn) {
-    const std::weak_ptr<T> weak = obj;
-    detail::waitOnObject(obj, ms, [weak, fn = std::move(fn)] {
-        if (const auto o = weak.lock(); o && !o->isRemoved()) fn(*o);
-    });
+    // The wait is a tween of obj, which calls back only while obj lives and is not removed.
+    detail::waitOnObject(obj, ms, [o = obj.get(), fn = std::move(fn)] { fn(*o); });
 }
 
 template <class T>
 void eachFrameOf(const std::shared_ptr<T>& obj, std::type_identity_t<std::function<void(T&, double)>> fn) {
-    const std::weak_ptr<T> weak = obj;
-    detail::eachFrameOfObject(obj, [weak, fn = std::move(fn)](double dt) {
-        if (const auto o = weak.lock()) fn(*o, dt);
-    });
+    detail::eachFrameOfObject(obj, [fn = std::move(fn)](engine::DisplayObject& o, double dt) { fn(static_cast<T&>(o), dt); });
 }
 
 }  // namespace Classes::Games

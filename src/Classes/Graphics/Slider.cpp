@@ -253,10 +253,8 @@ void Slider::beginDrag(const engine::TouchEvent& e) {
     startX_ = previousX_ = e.x;
     dragging_ = true;
     dragId_ = e.id;
-    std::weak_ptr<engine::DisplayObject> me = self();
-    engine::rt().input().whenTouchEnds(e.id, [me](const engine::TouchEvent& last) {
-        auto slider = me.lock();
-        if (slider && !slider->isRemoved()) static_cast<Slider&>(*slider).endDrag(last);
+    engine::rt().input().whenTouchEnds(e.id, [me = weakSelf<Slider>()](const engine::TouchEvent& last) {
+        if (const auto slider = me.lock(); slider && !slider->isRemoved()) slider->endDrag(last);
     });
 }
 

@@ -41,10 +41,7 @@ std::shared_ptr<Candy> Candy::construct(int kind) {
     candy->anchorX = candy->anchorY = 0.5;
     candy->xScale = candy->yScale = kScale;
     candy->addBody();
-    std::weak_ptr<Candy> weak = candy;
-    engine::onCollision(*candy, [weak](engine::CollisionEvent& e) {
-        if (auto c = weak.lock()) c->onCollision(e.other);
-    });
+    engine::onCollision(*candy, *candy, [c = candy.get()](engine::CollisionEvent& e) { c->onCollision(e.other); });
     return candy;
 }
 
@@ -70,7 +67,7 @@ void Candy::onCollision(const std::shared_ptr<engine::DisplayObject>& other) {
 }
 
 void Candy::startPuffTimer() {
-    waitOn(std::static_pointer_cast<Candy>(self()), kPuffDelayMs, [](Candy& c) { c.puff(); });
+    waitOn(selfAs<Candy>(), kPuffDelayMs, [](Candy& c) { c.puff(); });
 }
 
 void Candy::puff() {
@@ -80,10 +77,7 @@ void Candy::puff() {
     shrink.time = kPuffMs;
     shrink.easing = engine::easing::outExpo;
     shrink.set("xScale", kPuffScale).set("yScale", kPuffScale);
-    std::weak_ptr<Candy> weak = std::static_pointer_cast<Candy>(self());
-    shrink.onComplete = [weak] {
-        if (auto c = weak.lock()) c->removeSelf();
-    };
+    shrink.onComplete = [this] { removeSelf(); };
     engine::rt().tweens().to(self(), shrink);
 }
 

@@ -56,9 +56,8 @@ std::shared_ptr<CandyCatch> CandyCatch::construct(double sackY) {
     game->sack_ = Sack::construct(sackY);
     game->insert(game->sack_);
     game->buildScenery(area.width, area.height);
-    std::weak_ptr<CandyCatch> weak = game;
-    game->sack_->addEventListener(kSackAddedEvent, [weak](engine::Event&) {
-        if (auto g = weak.lock()) g->onSackAdded();
+    game->sack_->addEventListener(kSackAddedEvent, *game, [g = game.get()](engine::Event&) {
+        g->onSackAdded();
         return true;
     });
 
@@ -86,9 +85,8 @@ void CandyCatch::addRope() {
     ++ropesMade_;
     Sound::play("food-come");
     rope_ = Rope::construct();
-    std::weak_ptr<CandyCatch> weak = std::static_pointer_cast<CandyCatch>(self());
-    rope_->addEventListener(kCutEvent, [weak](engine::Event&) {
-        if (auto g = weak.lock()) g->onCut();
+    rope_->addEventListener(kCutEvent, *this, [this](engine::Event&) {
+        onCut();
         return true;
     });
     insert(rope_);

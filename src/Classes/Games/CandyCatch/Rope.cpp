@@ -102,10 +102,8 @@ void Rope::swingTo(double x, double back) {
     o.time = kSwingMs;
     o.tag = kCandyTag;
     o.set("x", x);
-    std::weak_ptr<Rope> weak = std::static_pointer_cast<Rope>(self());
-    o.onComplete = [weak, x, back] {
-        if (auto rope = weak.lock()) rope->swingTo(back, x);
-    };
+    // A tween of the rope's own hook, which lives as long as the rope holds it.
+    o.onComplete = [this, x, back] { swingTo(back, x); };
     engine::rt().tweens().to(hook_, o);
 }
 
@@ -122,18 +120,16 @@ void Rope::resume() {
 void Rope::removeRope() {
     if (hook_) engine::rt().tweens().cancel(hook_.get());
     stopListening();
-    std::weak_ptr<engine::Circle> hook = hook_;
     for (std::size_t i = 0; i < segments_.size(); ++i) {
         const auto& segment = segments_[i];
         if (segment->isRemoved()) continue;
         engine::TweenOptions o;
         o.time = kFadeOutMs;
         o.set("alpha", 0);
-        std::weak_ptr<RopeSegment> weak = segment;
-        const bool first = i == 0;
-        o.onComplete = [weak, hook, first] {
-            if (auto s = weak.lock()) s->removeSelf();
-            if (auto h = hook.lock(); h && first) h->removeSelf();
+        // The hook goes with the first segment.
+        o.onComplete = [s = segment.get(), hook = i == 0 ? hook_.get() : nullptr] {
+            s->removeSelf();
+            if (hook) hook->removeSelf();
         };
         engine::rt().tweens().to(segment, o);
     }
@@ -143,11 +139,7 @@ void Rope::removeRope() {
 
 void Rope::listen() {
     if (touchListener_ || cut_) return;
-    std::weak_ptr<Rope> weak = std::static_pointer_cast<Rope>(self());
-    touchListener_ = engine::rt().input().addScreenTouchListener([weak](engine::TouchEvent& e) {
-        auto rope = weak.lock();
-        return rope && !rope->isRemoved() && rope->onTouch(e);
-    });
+    touchListener_ = engine::rt().input().addScreenTouchListener(*this, [this](engine::TouchEvent& e) { return onTouch(e); });
 }
 
 void Rope::stopListening() {
@@ -177,21 +169,16 @@ void Rope::layCutLine(double x0, double y0, double x1, double y1) {
     // A chain at rest sleeps, and a sleeping body meets no new static body: wake it.
     for (const auto& segment : segments_)
         if (auto body = world.bodyOf(*segment)) body->setAwake(true);
-    std::weak_ptr<Rope> weak = std::static_pointer_cast<Rope>(self());
-    std::weak_ptr<engine::Polygon> weakLine = line;
+    // Owned by the rope, on the line: it runs while both are there.
     auto listener = std::make_shared<engine::ListenerId>(0);
-    *listener = engine::onCollision(*line, [weak, weakLine, listener](engine::CollisionEvent& e) {
-        auto rope = weak.lock();
-        auto l = weakLine.lock();
+    *listener = engine::onCollision(*line, *this, [this, l = line.get(), listener](engine::CollisionEvent& e) {
         // The line that cut stops listening.
-        if (rope && l && rope->onLineCollision(e)) l->removeEventListener(*listener);
+        if (onLineCollision(e)) l->removeEventListener(*listener);
     });
     engine::TweenOptions fade;
     fade.time = kCutLineFadeMs;
     fade.set("alpha", 0);
-    fade.onComplete = [weakLine] {
-        if (auto l = weakLine.lock()) l->removeSelf();
-    };
+    fade.onComplete = [l = line.get()] { l->removeSelf(); };
     engine::rt().tweens().to(line, fade);
     std::erase_if(lines_, [](const auto& l) { return l.expired() || l.lock()->isRemoved(); });
     lines_.push_back(line);

@@ -68,10 +68,7 @@ std::shared_ptr<Sack> Sack::construct(double baseY) {
     world.addBody(*sack->front, {.type = engine::BodyType::Static,
                                  .fixtures = SackPhysics::physicsData(0.75).get("sack-front")});
     world.addBody(*sack->strip, {.type = engine::BodyType::Static, .fixtures = {{.bounce = 0}}});
-    std::weak_ptr<Sack> weak = sack;
-    engine::onCollision(*sack->strip, [weak](engine::CollisionEvent& e) {
-        if (auto s = weak.lock()) s->onStripCollision(e);
-    });
+    engine::onCollision(*sack->strip, *sack, [s = sack.get()](engine::CollisionEvent& e) { s->onStripCollision(e); });
     sack->buildOpening();
     return sack;
 }
@@ -84,12 +81,8 @@ void Sack::buildOpening() {
     opening->anchorX = opening->anchorY = 0;
     opening->isVisible = false;
     engine::physics(engine::rt()).addBody(*opening, {.type = engine::BodyType::Static, .fixtures = {{.isSensor = true}}});
-    auto self = std::static_pointer_cast<Sack>(this->self());
-    std::weak_ptr<Sack> weak = self;
-    engine::onCollision(*opening, [weak](engine::CollisionEvent& e) {
-        if (auto s = weak.lock()) s->onOpeningCollision(e);
-    });
-    eachFrameOf(self, [](Sack& s, double) { s.checkResting(); });
+    engine::onCollision(*opening, *this, [this](engine::CollisionEvent& e) { onOpeningCollision(e); });
+    eachFrameOf(selfAs<Sack>(), [](Sack& s, double) { s.checkResting(); });
 }
 
 // Counted at the first touch: a candy that rests on the strip never ends its contact.
@@ -141,15 +134,11 @@ void Sack::take(const std::shared_ptr<Candy>& candy) {
     candy->caught = true;
     dispatchEvent(kSackAddedEvent);
 
-    auto self = std::static_pointer_cast<Sack>(this->self());
     const std::vector<std::string> colours = candy->getColor();  // as they are at the catch
-    waitOn(self, kHeartsDelayMs, [colours](Sack& s) {
+    waitOn(selfAs<Sack>(), kHeartsDelayMs, [colours](Sack& s) {
         s.insert(CartoonFX::emitSmallHeartsFromPoint(s.back->x - kHeartsOffset, s.back->y + kHeartsOffset, colours));
     });
-    std::weak_ptr<Candy> caught = candy;
-    waitOn(self, kRemoveCaughtMs, [caught](Sack&) {
-        if (auto c = caught.lock()) c->removeSelf();
-    });
+    waitOn(candy, kRemoveCaughtMs, [](Candy& c) { c.removeSelf(); });
 }
 
 void Sack::restartColide() { closed_ = false; }
@@ -177,10 +166,8 @@ void Sack::bite(int step) {
     };
     tween(shadow, 1.01 * restScale_, nullptr);
     tween(front, widen, nullptr);
-    std::weak_ptr<Sack> weak = std::static_pointer_cast<Sack>(self());
-    tween(back, widen, [weak, step] {
-        if (auto s = weak.lock()) s->bite(step + 1);
-    });
+    // A tween of the sack's own back picture, which lives as long as the sack holds it.
+    tween(back, widen, [this, step] { bite(step + 1); });
 }
 
 void Sack::unicorn() {
@@ -191,10 +178,7 @@ void Sack::unicorn() {
     rise.time = kUnicornMs;
     rise.easing = engine::easing::outQuart;
     rise.set("xScale", kUnicornScale).set("yScale", kUnicornScale).set("y", unicornImage->y - kUnicornRise * unicornImage->height());
-    std::weak_ptr<engine::SheetImage> weak = unicornImage;
-    rise.onComplete = [weak] {
-        if (auto u = weak.lock()) Classes::utils::moveUpDown(u);
-    };
+    rise.onComplete = [u = unicornImage.get()] { Classes::utils::moveUpDown(u->self()); };
     engine::rt().tweens().to(unicornImage, rise);
 }
 

@@ -18,7 +18,7 @@ std::shared_ptr<Unicorn> Unicorn::construct() {
 void Unicorn::eat() {
     waiting->isVisible = false;
     eating->isVisible = true;
-    waitOn(std::static_pointer_cast<Unicorn>(self()), kEatMs, [](Unicorn& face) { face.wait(); });
+    waitOn(selfAs<Unicorn>(), kEatMs, [](Unicorn& face) { face.wait(); });
 }
 
 void Unicorn::wait() {
