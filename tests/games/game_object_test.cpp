@@ -22,7 +22,7 @@ public:
     using GameObject::onEachFrame;
 };
 
-class GameTimeTest : public kittest::KitTest {
+class GameTimeFixture : public kittest::KitFixture {
 protected:
     std::shared_ptr<Probe> probe = make();
     int runs = 0;
@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(GameTimeTest, AWaitHoldsThroughAPauseAndAWaitMadeWhilePausedWaitsForTheResume) {
+TEST_F(GameTimeFixture, AWaitHoldsThroughAPauseAndAWaitMadeWhilePausedWaitsForTheResume) {
     probe->after(1000, counter());
     rt.advance(500);
     probe->pause();
@@ -53,7 +53,7 @@ TEST_F(GameTimeTest, AWaitHoldsThroughAPauseAndAWaitMadeWhilePausedWaitsForTheRe
     EXPECT_EQ(runs, 2) << "500 ms were left of the first";
 }
 
-TEST_F(GameTimeTest, NothingRunsOnceTheGameIsCleanedOrRemoved) {
+TEST_F(GameTimeFixture, NothingRunsOnceTheGameIsCleanedOrRemoved) {
     auto removed = make();
     for (Probe* p : {probe.get(), removed.get()}) {
         p->after(100, counter());
@@ -72,7 +72,7 @@ TEST_F(GameTimeTest, NothingRunsOnceTheGameIsCleanedOrRemoved) {
 }
 
 // The one-second count a game shows: it runs only while the game is not paused.
-TEST_F(GameTimeTest, ARepeatCountsOnlyWhileTheGameRuns) {
+TEST_F(GameTimeFixture, ARepeatCountsOnlyWhileTheGameRuns) {
     probe->every(1000, counter());
     rt.advance(3010);
     EXPECT_EQ(runs, 3);
@@ -87,7 +87,7 @@ TEST_F(GameTimeTest, ARepeatCountsOnlyWhileTheGameRuns) {
     EXPECT_EQ(runs, 5);
 }
 
-TEST_F(GameTimeTest, FrameCallbacksSkipThePause) {
+TEST_F(GameTimeFixture, FrameCallbacksSkipThePause) {
     double ran = 0;
     probe->onEachFrame([&ran](double dt) { ran += dt; });
     rt.advance(100);  // the first frame of a run may carry its start
@@ -104,7 +104,7 @@ TEST_F(GameTimeTest, FrameCallbacksSkipThePause) {
 }
 
 // What the default pause holds, and what a game that says otherwise gets.
-TEST_F(GameTimeTest, ThePauseHoldsWhatTheGameSays) {
+TEST_F(GameTimeFixture, ThePauseHoldsWhatTheGameSays) {
     struct Case {
         Probe::PausedTweens tweens;
         bool world;
@@ -140,7 +140,7 @@ TEST_F(GameTimeTest, ThePauseHoldsWhatTheGameSays) {
 
 // Resuming puts back only what the pause held: it never starts a world, nor runs one that was
 // already paused by someone else.
-TEST_F(GameTimeTest, AResumeStartsNoWorldThePauseDidNotHold) {
+TEST_F(GameTimeFixture, AResumeStartsNoWorldThePauseDidNotHold) {
     probe->pause();
     probe->resume();
     EXPECT_FALSE(engine::physics(rt).hasWorld());
@@ -151,7 +151,7 @@ TEST_F(GameTimeTest, AResumeStartsNoWorldThePauseDidNotHold) {
     EXPECT_TRUE(engine::physics(rt).isPaused());
 }
 
-TEST_F(GameTimeTest, APiecesWaitAndFrameCallbackEndWithThePiece) {
+TEST_F(GameTimeFixture, APiecesWaitAndFrameCallbackEndWithThePiece) {
     auto piece = engine::newRect(probe.get(), 0, 0, 10, 10);
     auto kept = engine::newRect(probe.get(), 0, 0, 10, 10);
     int frames = 0;

@@ -53,9 +53,9 @@ private:
     std::vector<engine::Value>& entries_;
 };
 
-class GameSceneTest : public ::testing::Test {
+class GameSceneFixture : public ::testing::Test {
 protected:
-    explicit GameSceneTest(gametest::Screen s = {}) : run(s) { enterStubAs(kStubScene); }
+    explicit GameSceneFixture(gametest::Screen s = {}) : run(s) { enterStubAs(kStubScene); }
 
     // The stub game on the template under a scene name, with the rules that name's game
     // declares (the template's form for a name no game has), entered.
@@ -97,7 +97,7 @@ protected:
     std::map<std::string, std::vector<engine::Value>> recorded;
 };
 
-TEST_F(GameSceneTest, EntryBuildsTheGameAndStartsTheWorld) {
+TEST_F(GameSceneFixture, EntryBuildsTheGameAndStartsTheWorld) {
     EXPECT_EQ(log.built, 1);
     EXPECT_EQ(game().parent(), scene().view());
     EXPECT_TRUE(engine::physics(run.rt).isRunning());
@@ -106,7 +106,7 @@ TEST_F(GameSceneTest, EntryBuildsTheGameAndStartsTheWorld) {
     EXPECT_EQ(scene().view()->child(scene().view()->numChildren()).get(), scene().pauseButton());
 }
 
-TEST_F(GameSceneTest, BackPausesResumeResumesAndTheNextBackOpensANewDialog) {
+TEST_F(GameSceneFixture, BackPausesResumeResumesAndTheNextBackOpensANewDialog) {
     back();
     engine::Group* first = scene().pauseDialog();
     ASSERT_NE(first, nullptr);
@@ -129,7 +129,7 @@ TEST_F(GameSceneTest, BackPausesResumeResumesAndTheNextBackOpensANewDialog) {
     EXPECT_EQ(run.current(), kStubScene);
 }
 
-TEST_F(GameSceneTest, ThePauseButtonOpensTheDialogWithItsSound) {
+TEST_F(GameSceneFixture, ThePauseButtonOpensTheDialogWithItsSound) {
     const int buttonSounds = run.plays("Button.mp3");
     run.tap(*scene().pauseButton());
     ASSERT_NE(scene().pauseDialog(), nullptr);
@@ -137,7 +137,7 @@ TEST_F(GameSceneTest, ThePauseButtonOpensTheDialogWithItsSound) {
     EXPECT_EQ(run.plays("Button.mp3"), buttonSounds + 1);
 }
 
-TEST_F(GameSceneTest, BackWithEitherDialogOpenTakesHome) {
+TEST_F(GameSceneFixture, BackWithEitherDialogOpenTakesHome) {
     for (bool completed : {false, true}) {
         SCOPED_TRACE(completed ? "completion dialog" : "pause dialog");
         if (completed)
@@ -152,7 +152,7 @@ TEST_F(GameSceneTest, BackWithEitherDialogOpenTakesHome) {
     }
 }
 
-TEST_F(GameSceneTest, TheCompletionEventOpensTheDialogWithItsStars) {
+TEST_F(GameSceneFixture, TheCompletionEventOpensTheDialogWithItsStars) {
     game().finish(3);
     auto* dialog = dynamic_cast<Classes::Games::CompletedDialog::Dialog*>(scene().completedDialog());
     ASSERT_NE(dialog, nullptr);
@@ -163,7 +163,7 @@ TEST_F(GameSceneTest, TheCompletionEventOpensTheDialogWithItsStars) {
     EXPECT_EQ(run.current(), kMenu);
 }
 
-TEST_F(GameSceneTest, WaysOutByTheInterstitialAnswers) {
+TEST_F(GameSceneFixture, WaysOutByTheInterstitialAnswers) {
     struct Case {
         bool ready, paced, replay;
         const char* target;
@@ -208,7 +208,7 @@ TEST_F(GameSceneTest, WaysOutByTheInterstitialAnswers) {
     }
 }
 
-TEST_F(GameSceneTest, ReplayBuildsAFreshGameObject) {
+TEST_F(GameSceneFixture, ReplayBuildsAFreshGameObject) {
     back();
     StubGame* first = &game();
     choose(scene().pauseDialog(), "Replay");
@@ -225,7 +225,7 @@ TEST_F(GameSceneTest, ReplayBuildsAFreshGameObject) {
     EXPECT_TRUE(game().isPaused());
 }
 
-TEST_F(GameSceneTest, LeavingCleansTheGameAndStopsTheWorld) {
+TEST_F(GameSceneFixture, LeavingCleansTheGameAndStopsTheWorld) {
     back();
     back();
     EXPECT_EQ(log.cleans, 1);
@@ -235,7 +235,7 @@ TEST_F(GameSceneTest, LeavingCleansTheGameAndStopsTheWorld) {
     EXPECT_EQ(ctx().backbutton->size(), 0u);
 }
 
-TEST_F(GameSceneTest, AHandlerLeftByAnEarlierEntryDoesNothing) {
+TEST_F(GameSceneFixture, AHandlerLeftByAnEarlierEntryDoesNothing) {
     auto& stack = *ctx().backbutton;
     // Away and back without the menu, which would empty the stack: the first entry's handler
     // stays below the second's.
@@ -250,9 +250,9 @@ TEST_F(GameSceneTest, AHandlerLeftByAnEarlierEntryDoesNothing) {
     EXPECT_EQ(stack.size(), 0u);  // it did not push itself again
 }
 
-class PauseButtonPlaceTest : public ::testing::TestWithParam<std::pair<gametest::Screen, double>> {};
+class PauseButtonPlaceFixture : public ::testing::TestWithParam<std::pair<gametest::Screen, double>> {};
 
-TEST_P(PauseButtonPlaceTest, BelowTheBannerStrip) {
+TEST_P(PauseButtonPlaceFixture, BelowTheBannerStrip) {
     gametest::GameRun run(GetParam().first);
     StubLog log;
     Scenes::Games::registerGameScene(
@@ -265,7 +265,7 @@ TEST_P(PauseButtonPlaceTest, BelowTheBannerStrip) {
     EXPECT_DOUBLE_EQ(b.height(), 56.25);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PauseButtonPlaceTest,
+INSTANTIATE_TEST_SUITE_P(Screens, PauseButtonPlaceFixture,
                          ::testing::Values(std::pair{gametest::Screen{768, 1024}, 90.0},
                                            std::pair{gametest::Screen{540, 960}, 135.0},
                                            std::pair{gametest::Screen{360, 780}, 135.0}));
@@ -310,9 +310,9 @@ TEST(SceneRules, TheSixDeclaredScenesDifferAsListed) {
     }
 }
 
-class DeviationTest : public GameSceneTest {};
+class DeviationFixture : public GameSceneFixture {};
 
-TEST_F(DeviationTest, TheWashingScenesPauseDialogLeavesTheGameRunning) {
+TEST_F(DeviationFixture, TheWashingScenesPauseDialogLeavesTheGameRunning) {
     enterStubAs("Scenes.Games.Cleaning");
     const int buttonSounds = run.plays("Button.mp3");
     run.tap(*scene().pauseButton());
@@ -324,7 +324,7 @@ TEST_F(DeviationTest, TheWashingScenesPauseDialogLeavesTheGameRunning) {
     EXPECT_EQ(scene().pauseDialog(), nullptr);
 }
 
-TEST_F(DeviationTest, FruitSlicingPausesItsGameBeforeTheCompletionDialog) {
+TEST_F(DeviationFixture, FruitSlicingPausesItsGameBeforeTheCompletionDialog) {
     enterStubAs("Scenes.Games.FruitNinja");
     game().finish(1);
     EXPECT_EQ(log.pauses, 1);

@@ -188,9 +188,9 @@ private:
     double w_, h_;
 };
 
-class WorldTest : public ::testing::Test {
+class WorldFixture : public ::testing::Test {
 protected:
-    WorldTest() { world.start(); }
+    WorldFixture() { world.start(); }
     std::shared_ptr<Leaf> leaf(double x, double y, double w, double h, double ax, double ay) {
         auto l = std::make_shared<Leaf>(w, h);
         l->anchorX = ax, l->anchorY = ay, l->x = x, l->y = y;
@@ -204,7 +204,7 @@ protected:
     engine::Physics& world = engine::physics(rt);
 };
 
-TEST_F(WorldTest, EachCandyLeavesTheStripItLandsOn) {
+TEST_F(WorldFixture, EachCandyLeavesTheStripItLandsOn) {
     for (int kind = 1; kind <= 6; ++kind) {
         const std::string name = "candy" + std::to_string(kind);
         SCOPED_TRACE(name);
@@ -230,7 +230,7 @@ struct Screen {
     double aspectRatio, W, bannerHeight;
 };
 
-TEST_F(WorldTest, AFruitDroppedAtTheDropPointRollsDownToTheStopPost) {
+TEST_F(WorldFixture, AFruitDroppedAtTheDropPointRollsDownToTheStopPost) {
     const Screen screens[] = {{1.3, 547, 70}, {1.5, 486.7, 70}, {1.6, 486.4, 70},
                               {1.7, 486.4, 115}, {2.0, 486.4, 115}, {2.1, 486.4, 115}};
     for (const Screen& s : screens) {

@@ -13,9 +13,9 @@ namespace {
 
 using Classes::Games::Skeleton::Skeleton;
 
-class SkeletonPlayTest : public ::testing::Test {
+class SkeletonFixture : public ::testing::Test {
 protected:
-    SkeletonPlayTest() { run.enter(Scenes::Games::Skeleton::kSceneName); }
+    SkeletonFixture() { run.enter(Scenes::Games::Skeleton::kSceneName); }
 
     Skeleton& game() { return *dynamic_cast<Skeleton*>(run.gameScene()->game()); }
     void tapStar() {
@@ -32,7 +32,7 @@ protected:
     gametest::GameRun run;
 };
 
-TEST_F(SkeletonPlayTest, TapsCountOnceTheStarIsThereAndTenSecondsEndTheGame) {
+TEST_F(SkeletonFixture, TapsCountOnceTheStarIsThereAndTenSecondsEndTheGame) {
     tapStar();
     EXPECT_EQ(game().taps(), 0) << "still fading in";
     run.advance(Skeleton::kAppearMs);
@@ -48,7 +48,7 @@ TEST_F(SkeletonPlayTest, TapsCountOnceTheStarIsThereAndTenSecondsEndTheGame) {
     EXPECT_EQ(dialog->stars(), 2);
 }
 
-TEST_F(SkeletonPlayTest, ThePauseDialogHoldsTheFadeTheWaitTheCountAndTheDrift) {
+TEST_F(SkeletonFixture, ThePauseDialogHoldsTheFadeTheWaitTheCountAndTheDrift) {
     run.advance(200);
     run.driver.back();
     ASSERT_NE(run.gameScene()->pauseDialog(), nullptr);
@@ -68,7 +68,7 @@ TEST_F(SkeletonPlayTest, ThePauseDialogHoldsTheFadeTheWaitTheCountAndTheDrift) {
     EXPECT_EQ(game().secondsLeft(), Skeleton::kSeconds - 1);
 }
 
-TEST_F(SkeletonPlayTest, LeavingEndsTheCount) {
+TEST_F(SkeletonFixture, LeavingEndsTheCount) {
     const auto keep = game().self();
     auto& left = game();
     run.driver.back();

@@ -9,7 +9,7 @@ namespace {
 
 using namespace menustest;
 
-class LandingTest : public ::testing::Test {
+class LandingFixture : public ::testing::Test {
 protected:
     TempFolder data;
 };
@@ -18,7 +18,7 @@ Scenes::scene_landing::LandingScene& landingOf(AppStart& app) {
     return *static_cast<Scenes::scene_landing::LandingScene*>(app.scenes().find(kLanding));
 }
 
-TEST_F(LandingTest, PlayButtonPopsEveryTwoSecondsWhileItPulses) {
+TEST_F(LandingFixture, PlayButtonPopsEveryTwoSecondsWhileItPulses) {
     AppStart app(data.path());
     const double gS = ctx().globalScale;
     engine::DisplayObject& play = *landingOf(app).playButton();
@@ -37,7 +37,7 @@ TEST_F(LandingTest, PlayButtonPopsEveryTwoSecondsWhileItPulses) {
 
 // Every round is timed from the pulse's start, so that a long stay on the landing does not
 // drift: after 30 rounds the pop and the swell are still on the 2000 ms beat.
-TEST_F(LandingTest, ThePulseKeepsItsBeat) {
+TEST_F(LandingFixture, ThePulseKeepsItsBeat) {
     AppStart app(data.path());
     const double gS = ctx().globalScale;
     engine::DisplayObject& play = *landingOf(app).playButton();
@@ -65,7 +65,7 @@ TEST_F(LandingTest, ThePulseKeepsItsBeat) {
 }
 
 // Where the pictures and the header stand, by the screen's width.
-TEST_F(LandingTest, LayoutFollowsTheScreen) {
+TEST_F(LandingFixture, LayoutFollowsTheScreen) {
     struct Case { int w, h; double W, moreX; };
     const Case cases[] = {
         {540, 960, 486.4, 327.65},  // the more-apps button's left edge on a 486.4-wide area
@@ -103,7 +103,7 @@ TEST_F(LandingTest, LayoutFollowsTheScreen) {
     }
 }
 
-TEST_F(LandingTest, HeaderSectionsLeadWhereTheySay) {
+TEST_F(LandingFixture, HeaderSectionsLeadWhereTheySay) {
     struct Case { const char* button; const char* section; const char* scene; };
     const Case cases[] = {
         {"header-Info", "Info", "common.scene-parents"},
@@ -128,7 +128,7 @@ TEST_F(LandingTest, HeaderSectionsLeadWhereTheySay) {
     }
 }
 
-TEST_F(LandingTest, RateOpensThePopupAndChangesNothingElse) {
+TEST_F(LandingFixture, RateOpensThePopupAndChangesNothingElse) {
     AppStart app(data.path());
     ctx().backbutton->push([] {});
     app.driver.advance(100);
@@ -144,7 +144,7 @@ TEST_F(LandingTest, RateOpensThePopupAndChangesNothingElse) {
     EXPECT_EQ(app.plays(kPopSound), 2) << "the pulse goes on";
 }
 
-TEST_F(LandingTest, PlayAtTheLargestGoesToTheMenuAndEndsThePulse) {
+TEST_F(LandingFixture, PlayAtTheLargestGoesToTheMenuAndEndsThePulse) {
     AppStart app(data.path());
     app.driver.advance(1000);  // the button at its largest
     ASSERT_TRUE(app.driver.tapObject("landing-play"));
@@ -157,7 +157,7 @@ TEST_F(LandingTest, PlayAtTheLargestGoesToTheMenuAndEndsThePulse) {
     EXPECT_TRUE(landing == nullptr || landing->view() == nullptr) << "recycled";
 }
 
-TEST_F(LandingTest, ComingBackFromTheParentsAreaBuildsItAfreshWithANewPulse) {
+TEST_F(LandingFixture, ComingBackFromTheParentsAreaBuildsItAfreshWithANewPulse) {
     AppStart app(data.path());
     app.tapAndSettle("header-Info");
     ASSERT_EQ(app.current(), "common.scene-parents");
@@ -170,7 +170,7 @@ TEST_F(LandingTest, ComingBackFromTheParentsAreaBuildsItAfreshWithANewPulse) {
 }
 
 // What both placeholders do on every show and on back.
-TEST_F(LandingTest, PlaceholdersResetTheStackHideTheBannerAndGoBack) {
+TEST_F(LandingFixture, PlaceholdersResetTheStackHideTheBannerAndGoBack) {
     struct Case { const char* section; const char* scene; int visitEvents; };
     const Case cases[] = {
         {"Info", "common.scene-parents", 0},

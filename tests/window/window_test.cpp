@@ -232,7 +232,7 @@ private:
     std::string error_;
 };
 
-class RealWindowTest : public ::testing::Test {
+class RealWindowFixture : public ::testing::Test {
 protected:
     void startServer(int w, int h) {
         dir = outputFolder();
@@ -249,7 +249,7 @@ std::string drag(const Places& p) {
            " " + std::to_string(p.dragY) + " 400\n";
 }
 
-TEST_F(RealWindowTest, ShowsTheHeadlessFramesAndAnswersTheMouseAndTheBackKey) {
+TEST_F(RealWindowFixture, ShowsTheHeadlessFramesAndAnswersTheMouseAndTheBackKey) {
     ASSERT_NO_FATAL_FAILURE(startServer(1280, 1100));
     const Places places = findPlaces();
     ASSERT_GT(places.play.width, 0) << "no landing-play on the landing";
@@ -301,7 +301,7 @@ TEST_F(RealWindowTest, ShowsTheHeadlessFramesAndAnswersTheMouseAndTheBackKey) {
     EXPECT_EQ(describeStatus(*status), "exit code 0") << app.process().output();
 }
 
-TEST_F(RealWindowTest, AScreenTallerThanTheDisplayGetsAWindowScaledDownToFit) {
+TEST_F(RealWindowFixture, AScreenTallerThanTheDisplayGetsAWindowScaledDownToFit) {
     ASSERT_NO_FATAL_FAILURE(startServer(1280, 800));
     const Places places = findPlaces();
     const HeadlessFrames frames(dir, "wait 500\nscreenshot landing.png\n");
@@ -325,7 +325,7 @@ TEST_F(RealWindowTest, AScreenTallerThanTheDisplayGetsAWindowScaledDownToFit) {
 }
 
 // Ctrl-C and SIGTERM end a run as its time limit would: a clean quit, the picture written.
-TEST_F(RealWindowTest, SigintAndSigtermQuitHeadlessAndWindowedRunsCleanly) {
+TEST_F(RealWindowFixture, SigintAndSigtermQuitHeadlessAndWindowedRunsCleanly) {
     ASSERT_NO_FATAL_FAILURE(startServer(1280, 1100));
     struct Case {
         const char* what;

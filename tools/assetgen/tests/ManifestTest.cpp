@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "Manifest.hpp"
-#include "support.hpp"
+#include "Support.hpp"
 
 namespace assetgen {
 namespace {

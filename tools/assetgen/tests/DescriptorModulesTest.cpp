@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "DescriptorModules.hpp"
-#include "support.hpp"
+#include "Support.hpp"
 
 namespace assetgen {
 namespace {

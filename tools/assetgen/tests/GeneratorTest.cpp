@@ -10,7 +10,7 @@
 
 #include "Generator.hpp"
 #include "Recipes.hpp"
-#include "support.hpp"
+#include "Support.hpp"
 #include "art/Paint.hpp"
 #include "audio/Synth.hpp"
 
@@ -26,7 +26,7 @@ const char* kTinySheet =
     "module Assets/T/Tiny\npicture Assets/T/Tiny.png\ncontent 64x32\nrecipes test\n"
     "frame dot 16x16\nframe mystery 10x10\nframe ring 20x20 packed 18x18 at 1,1\n";
 
-class GeneratorTest : public ::testing::Test {
+class GeneratorFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         // The recipes of the fixture, "defined" in files of the fixture so that a test can
@@ -65,7 +65,7 @@ protected:
     Options options;
 };
 
-TEST_F(GeneratorTest, MakesEveryOutputThenSkipsWhatDidNotChange) {
+TEST_F(GeneratorFixture, MakesEveryOutputThenSkipsWhatDidNotChange) {
     Report first = run();
     EXPECT_TRUE(first.errors.empty()) << first.errors.front();
     EXPECT_EQ(first.made, 4);  // sheet, picture, sound, font
@@ -79,7 +79,7 @@ TEST_F(GeneratorTest, MakesEveryOutputThenSkipsWhatDidNotChange) {
     EXPECT_EQ(second.unchanged, 4);
 }
 
-TEST_F(GeneratorTest, RedrawsExactlyWhatAChangeTouches) {
+TEST_F(GeneratorFixture, RedrawsExactlyWhatAChangeTouches) {
     run();
     struct Step {
         const char* what;
@@ -106,19 +106,19 @@ TEST_F(GeneratorTest, RedrawsExactlyWhatAChangeTouches) {
     EXPECT_EQ(run().made, 4);
 }
 
-TEST_F(GeneratorTest, LeavesOnlyHashFilesBehind) {
+TEST_F(GeneratorFixture, LeavesOnlyHashFilesBehind) {
     run();
     for (const auto& e : fs::directory_iterator(stateFolder(options.out)))
         EXPECT_EQ(e.path().extension(), ".hash") << e.path();
 }
 
-TEST_F(GeneratorTest, StaleTemporariesOfDeadRunsAreRemoved) {
+TEST_F(GeneratorFixture, StaleTemporariesOfDeadRunsAreRemoved) {
     writeFile(stateFolder(options.out) / "tmp-999999999/0/Assets/T/Tiny.png", "half");
     run();
     EXPECT_FALSE(fs::exists(stateFolder(options.out) / "tmp-999999999"));
 }
 
-TEST_F(GeneratorTest, AFailingRecipeStopsOnlyItsOwnOutputs) {
+TEST_F(GeneratorFixture, AFailingRecipeStopsOnlyItsOwnOutputs) {
     writeFile(dir / "assets/sheets/Boom.sheet", "module Assets/B/Boom\npicture Assets/B/Boom.png\ncontent 32x32\n"
                                                 "recipes test\nframe boom 10x10\n");
     Report r = run();
@@ -131,14 +131,14 @@ TEST_F(GeneratorTest, AFailingRecipeStopsOnlyItsOwnOutputs) {
     EXPECT_EQ(run().made, 0) << "the failed sheet is retried, the rest skipped";
 }
 
-TEST_F(GeneratorTest, ASheetThatCannotFitStopsBeforeAnythingIsWritten) {
+TEST_F(GeneratorFixture, ASheetThatCannotFitStopsBeforeAnythingIsWritten) {
     writeFile(dir / "assets/sheets/Huge.sheet", "module Assets/H/H\npicture Assets/H/H.png\ncontent 20x20\n"
                                                 "frame a 20x20\nframe b 20x20\n");
     EXPECT_THROW(run(), InputError);
     EXPECT_FALSE(fs::exists(options.out));
 }
 
-TEST_F(GeneratorTest, SameBytesOnEveryRunAndThreadCount) {
+TEST_F(GeneratorFixture, SameBytesOnEveryRunAndThreadCount) {
     run();
     Options other = options;
     other.out = dir / "out2";
@@ -148,7 +148,7 @@ TEST_F(GeneratorTest, SameBytesOnEveryRunAndThreadCount) {
         EXPECT_EQ(readFile(options.out / o), readFile(other.out / o)) << o;
 }
 
-TEST_F(GeneratorTest, ListsWhatHasNoRecipeWithoutDrawing) {
+TEST_F(GeneratorFixture, ListsWhatHasNoRecipeWithoutDrawing) {
     writeFile(dir / "assets/more.list", "recipes nobody\nsound hum Assets/T/hum.wav\n");
     auto plain = listPlain(loadAssets(options.assets));
     EXPECT_EQ(plain, (std::vector<std::string>{"Assets/T/Tiny: mystery", "Assets/T/hum.wav: hum"}));

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "support.hpp"
+#include "Support.hpp"
 #include "audio/SoundFile.hpp"
 #include "audio/Synth.hpp"
 

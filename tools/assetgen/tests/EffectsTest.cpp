@@ -10,7 +10,7 @@
 #include <limits>
 
 #include "PictureFile.hpp"
-#include "support.hpp"
+#include "Support.hpp"
 #include "audio/Effects.hpp"
 
 namespace assetgen {

@@ -7,7 +7,7 @@
 #include "Descriptor.hpp"
 #include "Manifest.hpp"
 #include "Packer.hpp"
-#include "support.hpp"
+#include "Support.hpp"
 
 namespace assetgen {
 namespace {
