@@ -15,9 +15,9 @@
 #include <fstream>
 #include <thread>
 
-#include "Picture.hpp"
-#include "Process.hpp"
-#include "VirtualDisplay.hpp"
+#include "picture.hpp"
+#include "process.hpp"
+#include "virtual_display.hpp"
 #include "engine/Driver.hpp"
 #include "engine/Render.hpp"
 #include "frame/frame_fixture.hpp"

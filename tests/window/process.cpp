@@ -1,4 +1,4 @@
-#include "Process.hpp"
+#include "process.hpp"
 
 #include <fcntl.h>
 #include <signal.h>

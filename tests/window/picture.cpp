@@ -1,4 +1,4 @@
-#include "Picture.hpp"
+#include "picture.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>

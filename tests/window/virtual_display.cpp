@@ -1,4 +1,4 @@
-#include "VirtualDisplay.hpp"
+#include "virtual_display.hpp"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

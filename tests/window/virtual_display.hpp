@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "Picture.hpp"
-#include "Process.hpp"
+#include "picture.hpp"
+#include "process.hpp"
 
 typedef struct _XDisplay Display;
 
