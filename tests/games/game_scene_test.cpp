@@ -157,7 +157,7 @@ TEST_F(GameSceneFixture, TheCompletionEventOpensTheDialogWithItsStars) {
     auto* dialog = dynamic_cast<Classes::Games::CompletedDialog::Dialog*>(scene().completedDialog());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->stars(), 3);
-    EXPECT_EQ(log.pauses, 0);  // the model form does not pause before the dialog
+    EXPECT_EQ(log.pauses, 0);  // the template's form does not pause before the dialog
     choose(dialog, "Home");
     run.advance(500);
     EXPECT_EQ(run.current(), kMenu);

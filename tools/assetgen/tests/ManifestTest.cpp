@@ -1,4 +1,4 @@
-// The manifests: the byte-order rule, the shared sheets as transcribed, and every kind of bad
+// The manifests: the byte-order rule, the shared sheets' known frames, and every kind of bad
 // input reported with its file, line and reason.
 #include <gtest/gtest.h>
 
