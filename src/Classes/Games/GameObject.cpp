@@ -76,6 +76,7 @@ void GameObject::onRemoved() {
 }
 
 engine::TweenHandle GameObject::after(double ms, std::function<void()> fn) {
+    if (isOver()) return {};
     std::erase_if(waits_, [](const engine::TweenHandle& w) { return !w->isActive(); });
     engine::TweenOptions wait;
     wait.time = ms;
@@ -91,6 +92,7 @@ engine::TweenHandle GameObject::after(double ms, std::function<void()> fn) {
 }
 
 engine::TimerHandle GameObject::every(double ms, std::function<void()> fn) {
+    if (isOver()) return {};
     std::erase_if(repeats_, [](const engine::TimerHandle& r) { return !r->isActive(); });
     // Owned by the game: it runs only while the game lives, and goes when it is removed.
     engine::TimerHandle handle = engine::rt().timers().performWithDelay(

@@ -52,8 +52,8 @@ protected:
     } pausing;
 
     // `fn` once, `ms` of game time from now: a pause holds the wait, and once the game is cleaned
-    // or removed it never runs. `fn` may use `this`. The wait is a tween of the game group with
-    // the game's tag.
+    // or removed it never runs (asked for then, there is no wait: an empty handle). `fn` may use
+    // `this`. The wait is a tween of the game group with the game's tag.
     engine::TweenHandle after(double ms, std::function<void()> fn);
     // `fn` every `ms` until the game is cleaned or removed (cancel the handle to stop sooner); a
     // pause holds the count, so a one-second count of a game runs only while it is not paused.
