@@ -6,6 +6,7 @@
 #include "engine/Log.hpp"
 #include "engine/Sheet.hpp"
 #include "engine/Texture.hpp"
+#include "engine/Value.hpp"
 
 using namespace engine;
 using namespace enginetest;

@@ -7,6 +7,7 @@
 #include "engine/Log.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Tween.hpp"
+#include "engine/Value.hpp"
 
 using namespace engine;
 using namespace enginetest;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Value.hpp"
 #include "physics_fixture.hpp"
 
 namespace engine::testing {
@@ -30,7 +31,7 @@ protected:
     void record(DisplayObject& obj, const char* event, std::vector<Seen>& out) {
         obj.addEventListener(event, [this, &out](Event& e) {
             auto& c = static_cast<CollisionEvent&>(e);
-            out.push_back({e.fields["phase"], c.other->name, c.element, c.otherElement, c.hasPoint, c.x, c.y,
+            out.push_back({e.fields()["phase"], c.other->name, c.element, c.otherElement, c.hasPoint, c.x, c.y,
                            world.isLocked()});
             return false;
         });

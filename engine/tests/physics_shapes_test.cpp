@@ -4,6 +4,7 @@
 
 #include "ConvexSplit.hpp"
 #include "engine/Log.hpp"
+#include "engine/Value.hpp"
 #include "physics_fixture.hpp"
 
 namespace engine::testing {

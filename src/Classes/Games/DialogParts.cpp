@@ -7,6 +7,7 @@
 #include "engine/Input.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Tween.hpp"
+#include "engine/Value.hpp"
 
 namespace Classes::Games::DialogParts {
 namespace {

@@ -3,7 +3,8 @@
 namespace Classes::Games {
 
 void GameObject::sendCompletion(const std::string& eventName, int stars) {
-    dispatchEvent(eventName, engine::Value{{kStarsField, stars}});
+    engine::Event completion(eventName);
+    dispatchEvent(completion.set(kStarsField, stars));
 }
 
 }  // namespace Classes::Games

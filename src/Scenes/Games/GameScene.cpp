@@ -155,7 +155,7 @@ void GameScene::create(engine::SceneEvent&) {
         std::weak_ptr<Entry> weak = entry_;
         entry_->completionListener = entry_->game->addEventListener(setup_.completionEvent, [weak](engine::Event& e) {
             GameScene* scene = sceneOf(weak);
-            if (scene) scene->onCompletion(e.fields.value(Classes::Games::kStarsField, 0));
+            if (scene) scene->onCompletion(e.fields().value(Classes::Games::kStarsField, 0));
             return scene != nullptr;
         });
     }
@@ -223,7 +223,7 @@ void GameScene::openPauseDialog() {
     std::weak_ptr<Entry> weak = entry_;
     dialog.group->addEventListener(kButtonSelectedEvent, [weak](engine::Event& e) {
         GameScene* scene = sceneOf(weak);
-        if (scene) scene->onPauseSection(e.fields.value(kSectionField, std::string()));
+        if (scene) scene->onPauseSection(e.fields().value(kSectionField, std::string()));
         return scene != nullptr;
     });
     dialog.show();
@@ -250,7 +250,7 @@ void GameScene::onCompletion(int stars) {
     std::weak_ptr<Entry> weak = entry_;
     dialog.group->addEventListener(kButtonSelectedEvent, [weak](engine::Event& e) {
         GameScene* scene = sceneOf(weak);
-        if (scene) scene->onCompletedSection(e.fields.value(kSectionField, std::string()));
+        if (scene) scene->onCompletedSection(e.fields().value(kSectionField, std::string()));
         return scene != nullptr;
     });
 }
