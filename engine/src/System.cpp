@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/Log.hpp"
+#include "engine/Value.hpp"
 
 namespace engine {
 
@@ -48,7 +49,7 @@ void System::removeSystemListener(ListenerId id) { listeners_.remove(id); }
 void System::dispatchSystemEvent(SystemEventType type) {
     SystemEvent e;
     e.type = type;
-    e.fields["type"] = systemEventName(type);
+    e.fields()["type"] = systemEventName(type);
     listeners_.call(e);
 }
 
@@ -60,6 +61,8 @@ bool System::openURL(const std::string& url) {
     }
     return urlOpener ? urlOpener(url) : true;
 }
+
+bool System::showPopup(const std::string& kind) { return showPopup(kind, Value::object()); }
 
 bool System::showPopup(const std::string& kind, const Value& options) {
     calls.push_back("popup " + kind);

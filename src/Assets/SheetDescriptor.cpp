@@ -4,6 +4,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
+#include "engine/Value.hpp"
 
 namespace Assets {
 namespace {

@@ -115,7 +115,7 @@ TEST_F(CannedTweensFixture, ALaterRunReturnsToTheFirstOriginWhereverTheObjectSta
     runTo(1200);
     EXPECT_DOUBLE_EQ(obj->y, 200);
     EXPECT_DOUBLE_EQ(obj->x, 50);  // only y is moved
-    EXPECT_DOUBLE_EQ(obj->data["originY"].get<double>(), 200);
+    EXPECT_DOUBLE_EQ(obj->data()["originY"].get<double>(), 200);
 
     utils::moveTriangle(obj);  // shares the origin
     runTo(1800);
@@ -195,7 +195,7 @@ TEST_F(CannedTweensFixture, ButtonTappedGrowsAndComesBackAndRefusesWhileItRuns) 
     EXPECT_NEAR(obj->width(), 40, 1e-9);
     EXPECT_NEAR(obj->height(), 20, 1e-9);
     EXPECT_EQ(callbacks, 1);
-    EXPECT_FALSE(obj->data["isTapped"].get<bool>());
+    EXPECT_FALSE(obj->data()["isTapped"].get<bool>());
 
     obj->setWidth(60);  // a later pulse returns to the first size
     EXPECT_TRUE(utils::buttonTapped(obj, 10, 100));

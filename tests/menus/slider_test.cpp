@@ -63,9 +63,9 @@ TEST_F(SliderFixture, LaysOutPagesDotsAndArrows) {
         EXPECT_EQ(content.parent()->x, W * (i - 1));
         EXPECT_NEAR(content.x, (W - 447.5) * 0.5, 1e-9);
         EXPECT_NEAR(content.y, (H - 447.5) * 0.5, 1e-9);
-        EXPECT_EQ(content.data.value("ox", -1.0), content.x);
-        EXPECT_EQ(content.data.value("oy", -1.0), content.y);
-        EXPECT_EQ(content.data.value("os", -1.0), 1.25);
+        EXPECT_EQ(content.data().value("ox", -1.0), content.x);
+        EXPECT_EQ(content.data().value("oy", -1.0), content.y);
+        EXPECT_EQ(content.data().value("os", -1.0), 1.25);
         EXPECT_NEAR(s->dot(i)->x, (i - 1) * (22 + 10), 1e-9) << "a dot is as wide as its larger picture";
     }
     const engine::Group& dots = *s->dotsRow();
@@ -234,7 +234,7 @@ TEST_F(SliderFixture, PeekModeShrinksTheNeighbours) {
     const engine::Group& prev = *s->content(1);
     const engine::Group& next = *s->content(3);
     const engine::Group& here = *s->content(2);
-    const double ox = prev.data["ox"].get<double>(), oy = prev.data["oy"].get<double>();
+    const double ox = prev.data()["ox"].get<double>(), oy = prev.data()["oy"].get<double>();
     EXPECT_NEAR(next.x, ox - 0.25 * W, 1e-9);
     EXPECT_NEAR(next.y, oy + 0.25 * 358, 1e-9);
     EXPECT_NEAR(next.xScale, 0.8, 1e-9);
@@ -270,8 +270,8 @@ TEST_F(SliderFixture, PagesFitBetweenTwoLines) {
             EXPECT_NEAR(content.yScale, c.scale, 1e-9);
             EXPECT_NEAR(content.y, c.y, 1e-9);
             EXPECT_NEAR(content.x, (run.W() - 358 * c.scale) / 2, 1e-9);
-            EXPECT_EQ(content.data.value("oy", -1.0), content.y);
-            EXPECT_EQ(content.data.value("os", -1.0), content.xScale);
+            EXPECT_EQ(content.data().value("oy", -1.0), content.y);
+            EXPECT_EQ(content.data().value("os", -1.0), content.xScale);
         }
         s->removeSelf();
     }

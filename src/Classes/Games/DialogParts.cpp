@@ -8,6 +8,7 @@
 #include "engine/Input.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Tween.hpp"
+#include "engine/Value.hpp"
 
 namespace Classes::Games::DialogParts {
 namespace {

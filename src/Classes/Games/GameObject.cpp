@@ -125,7 +125,8 @@ void GameObject::stopFrameCallbacks() {
 }
 
 void GameObject::sendCompletion(const std::string& eventName, int stars) {
-    dispatchEvent(eventName, engine::Value{{kStarsField, stars}});
+    engine::Event completion(eventName);
+    dispatchEvent(completion.set(kStarsField, stars));
 }
 
 namespace detail {

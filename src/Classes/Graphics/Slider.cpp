@@ -106,9 +106,9 @@ void Slider::centreContent(engine::Group& content, std::optional<double> y) {
     const double w = screenWidth(), h = screenHeight();
     content.x = (w - content.width() * content.xScale) * 0.5;
     content.y = y.value_or((h - content.height() * content.yScale) * 0.5);
-    content.data["ox"] = content.x;
-    content.data["oy"] = content.y;
-    content.data["os"] = content.xScale;
+    content.data()["ox"] = content.x;
+    content.data()["oy"] = content.y;
+    content.data()["os"] = content.xScale;
 }
 
 void Slider::fitPagesBetween(double top, double bottom) {
@@ -212,7 +212,7 @@ void Slider::showArrowsFor(int page) {
 
 void Slider::peekAround(int page, double time) {
     const double w = screenWidth();
-    const auto origin = [](const engine::Group& c, const char* key) { return c.data.value(key, 0.0); };
+    const auto origin = [](const engine::Group& c, const char* key) { return c.data().value(key, 0.0); };
     if (page < pageCount()) {
         engine::Group& c = *contents_[page];
         tweenContent(c, origin(c, "ox") - 0.25 * w, origin(c, "oy") + 0.25 * c.height(), kPeekScale, time * 0.5,
@@ -224,7 +224,7 @@ void Slider::peekAround(int page, double time) {
                      engine::easing::outCirc);
     }
     engine::Group& c = *contents_[page - 1];
-    tweenContent(c, origin(c, "ox"), origin(c, "oy"), c.data.value("os", 1.0), time, engine::easing::outExpo);
+    tweenContent(c, origin(c, "ox"), origin(c, "oy"), c.data().value("os", 1.0), time, engine::easing::outExpo);
     if (c.parent()) c.parent()->toFront();
 }
 

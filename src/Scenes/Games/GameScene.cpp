@@ -62,7 +62,7 @@ void GameScene::openPauseDialog() {
     const EntryRef ref = entry();
     dialog.group->addEventListener(kButtonSelectedEvent, [ref](engine::Event& e) {
         GameScene* scene = liveSceneOf(ref);
-        if (scene) scene->onPauseSection(e.fields.value(kSectionField, std::string()));
+        if (scene) scene->onPauseSection(e.fields().value(kSectionField, std::string()));
         return scene != nullptr;
     });
     dialog.show();
@@ -89,7 +89,7 @@ void GameScene::onCompletion(int stars) {
     const EntryRef ref = entry();
     dialog.group->addEventListener(kButtonSelectedEvent, [ref](engine::Event& e) {
         GameScene* scene = liveSceneOf(ref);
-        if (scene) scene->onCompletedSection(e.fields.value(kSectionField, std::string()));
+        if (scene) scene->onCompletedSection(e.fields().value(kSectionField, std::string()));
         return scene != nullptr;
     });
 }

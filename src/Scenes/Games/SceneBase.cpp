@@ -93,7 +93,7 @@ void SceneBase::buildGame() {
     const EntryRef ref = entry_;
     entry_->completionListener = entry_->game->addEventListener(game_.completionEvent, [ref](engine::Event& e) {
         SceneBase* scene = sceneOf(ref);
-        if (scene) scene->onCompletion(e.fields.value(Classes::Games::kStarsField, 0));
+        if (scene) scene->onCompletion(e.fields().value(Classes::Games::kStarsField, 0));
         return scene != nullptr;
     });
 }

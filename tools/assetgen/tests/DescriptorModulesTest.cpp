@@ -12,9 +12,9 @@ namespace assetgen {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::readFile;
-using testing::TempDir;
-using testing::writeFile;
+using test::readFile;
+using test::TempDir;
+using test::writeFile;
 
 const fs::path kAssets = ASSETS_SOURCE_DIR;
 

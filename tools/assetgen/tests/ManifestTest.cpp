@@ -11,7 +11,7 @@
 namespace assetgen {
 namespace {
 
-using testing::inputErrorOf;
+using test::inputErrorOf;
 
 const std::filesystem::path kAssets = ASSETS_SOURCE_DIR;
 

@@ -14,9 +14,10 @@
 
 #include "engine/Display.hpp"
 #include "engine/Render.hpp"
+#include "TempFolder.hpp"
 #include "engine/Runtime.hpp"
 
-namespace enginetest {
+namespace engine::test {
 
 struct Rgba {
     int r = 0, g = 0, b = 0, a = 255;
@@ -32,18 +33,6 @@ inline ::testing::AssertionResult near(const Rgba& actual, const Rgba& expected,
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "pixel " << actual << ", expected " << expected << " within " << tolerance;
 }
-
-// A fresh folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& relative) const { return path_ + "/" + relative; }
-
-private:
-    std::string path_;
-};
 
 // Writes a PNG of w x h pixels, straight alpha, coloured by `at(x, y)`.
 void writePng(const std::string& path, int w, int h, const std::function<Rgba(int, int)>& at);
@@ -82,4 +71,4 @@ protected:
     int width = 0, height = 0;
 };
 
-}  // namespace enginetest
+}  // namespace engine::test

@@ -6,7 +6,8 @@
 
 #include "AudioDecode.hpp"
 #include "AudioDevice.hpp"
-#include "audio_tone.hpp"
+#include "AudioTone.hpp"
+#include "TempFolder.hpp"
 
 using namespace engine;
 
@@ -17,11 +18,11 @@ constexpr int kFrame = kRate / 60;  // frames mixed in one 1/60 s frame
 constexpr int kHeard = 500;         // the tones peak at 6000
 constexpr int kQuiet = 50;          // silence, give or take the mixer's dither
 
-class AudioLoopback : public ::testing::Test {
+class AudioLoopbackFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(audio_test::writeTone(folder.path() / "one.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, kRate));
-        ASSERT_TRUE(audio_test::writeTone(folder.path() / "half.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, kRate / 2, 2));
+        ASSERT_TRUE(engine::test::writeTone(folder.path() / "one.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, kRate));
+        ASSERT_TRUE(engine::test::writeTone(folder.path() / "half.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, kRate / 2, 2));
         std::string error;
         whole.filePath = (folder.path() / "one.wav").string();
         ASSERT_TRUE(decodeWhole(whole, error)) << error;
@@ -47,12 +48,12 @@ protected:
         return last;
     }
 
-    audio_test::TempFolder folder;
+    engine::test::TempFolder folder;
     SoundData whole, stream;
     std::unique_ptr<AudioDevice> device;
 };
 
-TEST_F(AudioLoopback, WholeSoundIsHeardThenStops) {
+TEST_F(AudioLoopbackFixture, WholeSoundIsHeardThenStops) {
     device->begin(8, whole, false, 1.0, 1.0);
     EXPECT_GT(play(500), kHeard);
     EXPECT_TRUE(device->sourcePlaying(8));
@@ -61,7 +62,7 @@ TEST_F(AudioLoopback, WholeSoundIsHeardThenStops) {
     EXPECT_LT(play(50), kQuiet);
 }
 
-TEST_F(AudioLoopback, RepeatKeepsAWholeSoundGoingUntilEnded) {
+TEST_F(AudioLoopbackFixture, RepeatKeepsAWholeSoundGoingUntilEnded) {
     device->begin(3, whole, true, 1.0, 1.0);
     EXPECT_GT(play(3000), kHeard);
     EXPECT_TRUE(device->sourcePlaying(3));
@@ -69,14 +70,14 @@ TEST_F(AudioLoopback, RepeatKeepsAWholeSoundGoingUntilEnded) {
     EXPECT_LT(play(50), kQuiet);
 }
 
-TEST_F(AudioLoopback, PitchChangesHowLongItLasts) {
+TEST_F(AudioLoopbackFixture, PitchChangesHowLongItLasts) {
     device->begin(5, whole, false, 1.0, 2.0);
     EXPECT_GT(play(400), kHeard);
     play(200);
     EXPECT_FALSE(device->sourcePlaying(5)) << "1 s at double speed is over after 0.5 s";
 }
 
-TEST_F(AudioLoopback, GainAndPauseSilenceIt) {
+TEST_F(AudioLoopbackFixture, GainAndPauseSilenceIt) {
     device->begin(2, whole, true, 1.0, 1.0);
     device->setGain(2, 0.0);
     EXPECT_LT(play(100), kQuiet);
@@ -89,14 +90,14 @@ TEST_F(AudioLoopback, GainAndPauseSilenceIt) {
     EXPECT_GT(play(100), kHeard);
 }
 
-TEST_F(AudioLoopback, LoopingStreamIsRefilledPastItsLength) {
+TEST_F(AudioLoopbackFixture, LoopingStreamIsRefilledPastItsLength) {
     device->begin(1, stream, true, 1.0, 1.0);
     EXPECT_GT(play(4000), kHeard) << "eight passes of a 0.5 s file through four buffers";
     EXPECT_TRUE(device->sourcePlaying(1));
     EXPECT_GT(device->streamBuffersPending(1), 0);
 }
 
-TEST_F(AudioLoopback, StreamOnceDrainsAndFallsSilent) {
+TEST_F(AudioLoopbackFixture, StreamOnceDrainsAndFallsSilent) {
     device->begin(1, stream, false, 1.0, 1.0);
     EXPECT_GT(play(300), kHeard);
     play(500);
@@ -105,7 +106,7 @@ TEST_F(AudioLoopback, StreamOnceDrainsAndFallsSilent) {
     EXPECT_LT(play(50), kQuiet);
 }
 
-TEST_F(AudioLoopback, StarvedStreamStartsAgainOnTheNextRefill) {
+TEST_F(AudioLoopbackFixture, StarvedStreamStartsAgainOnTheNextRefill) {
     device->begin(1, stream, true, 1.0, 1.0);
     play(1500, false);  // one long frame: the four queued buffers run out
     EXPECT_FALSE(device->sourcePlaying(1));

@@ -2,13 +2,14 @@
 // picture with the base descriptor, and bad input.
 #include <fstream>
 
-#include "drawing_probes.hpp"
+#include "ProbeFixture.hpp"
 #include "engine/Log.hpp"
 #include "engine/Sheet.hpp"
 #include "engine/Texture.hpp"
+#include "engine/Value.hpp"
 
 using namespace engine;
-using namespace enginetest;
+using namespace engine::test;
 
 namespace {
 
@@ -45,7 +46,7 @@ void writeSheet(const TempFolder& folder, bool withTwin) {
     std::ofstream(folder.file("sheets/s.json")) << kDescriptor;
 }
 
-class SheetTest : public ProbeFixture {
+class SheetFixture : public ProbeFixture {
 protected:
     std::shared_ptr<ImageSheet> loadSheet() {
         const auto json = loadDescriptorJson("sheets/s.json");
@@ -54,7 +55,7 @@ protected:
     }
 };
 
-TEST_F(SheetTest, DescriptorGivesIndicesAndUntrimmedSizes) {
+TEST_F(SheetFixture, DescriptorGivesIndicesAndUntrimmedSizes) {
     writeSheet(resources, false);
     auto sheet = loadSheet();
     ASSERT_EQ(sheet->frameCount(), 4);
@@ -75,7 +76,7 @@ TEST_F(SheetTest, DescriptorGivesIndicesAndUntrimmedSizes) {
     }
 }
 
-TEST_F(SheetTest, TrimmedFrameDrawsItsRegionAtItsOffsetInsideTheUntrimmedBox) {
+TEST_F(SheetFixture, TrimmedFrameDrawsItsRegionAtItsOffsetInsideTheUntrimmedBox) {
     writeSheet(resources, false);
     auto sheet = loadSheet();
     auto c = newSheetImage(nullptr, sheet, sheet->frameIndex("c"));
@@ -88,7 +89,7 @@ TEST_F(SheetTest, TrimmedFrameDrawsItsRegionAtItsOffsetInsideTheUntrimmedBox) {
     expectProbes("centre anchor", {{64, 13, kBlue}, {70, 17, kBlue}, {61, 15, kBlack}, {66, 11, kBlack}});
 }
 
-TEST_F(SheetTest, FramesSharingARegionShowTheSamePicture) {
+TEST_F(SheetFixture, FramesSharingARegionShowTheSamePicture) {
     writeSheet(resources, false);
     auto sheet = loadSheet();
     auto b = newSheetImage(nullptr, sheet, sheet->frameIndex("b"));
@@ -103,7 +104,7 @@ TEST_F(SheetTest, FramesSharingARegionShowTheSamePicture) {
         }
 }
 
-TEST_F(SheetTest, SharpScreenDrawsTheHdPictureWithTheBaseDescriptorAtBaseSizes) {
+TEST_F(SheetFixture, SharpScreenDrawsTheHdPictureWithTheBaseDescriptorAtBaseSizes) {
     writeSheet(resources, true);
     makeRuntime(240, 320, 120, 160);  // two pixels a unit
     makeRenderer(240, 320);
@@ -122,7 +123,7 @@ TEST_F(SheetTest, SharpScreenDrawsTheHdPictureWithTheBaseDescriptorAtBaseSizes) 
     expectProbes("untrimmed", {{82, 22, kDarkRed}, {98, 38, kDarkRed}, {101, 30, kBlack}});
 }
 
-TEST_F(SheetTest, StretchedFrameScalesItsOffsetWithIt) {
+TEST_F(SheetFixture, StretchedFrameScalesItsOffsetWithIt) {
     writeSheet(resources, false);
     auto sheet = loadSheet();
     auto c = newSheetImage(nullptr, sheet, sheet->frameIndex("c"));
@@ -132,7 +133,7 @@ TEST_F(SheetTest, StretchedFrameScalesItsOffsetWithIt) {
     expectProbes("stretched", {{17, 15, kBlue}, {30, 15, kBlue}, {14, 15, kBlack}, {33, 15, kBlack}});
 }
 
-TEST_F(SheetTest, FrameOutOfRangeLogsOnceAndDrawsAPlaceholder) {
+TEST_F(SheetFixture, FrameOutOfRangeLogsOnceAndDrawsAPlaceholder) {
     writeSheet(resources, false);
     auto sheet = loadSheet();
     LogCapture log;
@@ -148,7 +149,7 @@ TEST_F(SheetTest, FrameOutOfRangeLogsOnceAndDrawsAPlaceholder) {
     EXPECT_EQ(log.lines.size(), 2u) << "drawing adds no lines";
 }
 
-TEST_F(SheetTest, BadDescriptorsLogOneLineAndKeepWhatTheyCan) {
+TEST_F(SheetFixture, BadDescriptorsLogOneLineAndKeepWhatTheyCan) {
     LogCapture log;
     EXPECT_FALSE(loadDescriptorJson("sheets/none.json").has_value());
     std::filesystem::create_directories(resources.file("sheets"));
@@ -182,7 +183,7 @@ TEST_F(SheetTest, BadDescriptorsLogOneLineAndKeepWhatTheyCan) {
 // Each wrong field of a frame skips that frame with one line naming the file, the frame and
 // the field: it keeps its place, draws as the placeholder at the placeholder's size, and no
 // infinite or empty size reaches anything that measures it.
-TEST_F(SheetTest, DamagedFramesAreSkippedWithOneLineEach) {
+TEST_F(SheetFixture, DamagedFramesAreSkippedWithOneLineEach) {
     writePng(resources.file("w.png"), 40, 20, [](int, int) { return kRed; });
     struct Case {
         const char* fields;
@@ -237,7 +238,7 @@ TEST_F(SheetTest, DamagedFramesAreSkippedWithOneLineEach) {
     EXPECT_TRUE(log.contains("sheets/w.json: \"sheetContentWidth\" is 1e+308"));
 }
 
-TEST_F(SheetTest, DescriptorUnderASheetRecordAndMissingContentSize) {
+TEST_F(SheetFixture, DescriptorUnderASheetRecordAndMissingContentSize) {
     writePng(resources.file("g.png"), 30, 10, [](int x, int) { return x < 10 ? kRed : x < 20 ? kGreen : kBlue; });
     const Value nested = Value::parse(R"({"sheet": {"frames": [{"name": "mid", "x": 10, "y": 0, "width": 10, "height": 10}]}})");
     auto sheet = ImageSheet::create("g.png", sheetOptionsFromJson(nested));
@@ -247,7 +248,7 @@ TEST_F(SheetTest, DescriptorUnderASheetRecordAndMissingContentSize) {
     EXPECT_TRUE(near(pixel(15, 5), kGreen, 8));
 }
 
-TEST_F(SheetTest, GridSheetCutsRowByRow) {
+TEST_F(SheetFixture, GridSheetCutsRowByRow) {
     writePng(resources.file("grid.png"), 20, 20, [](int x, int y) { return x < 10 ? (y < 10 ? kRed : kBlue) : (y < 10 ? kGreen : kBlack); });
     auto sheet = ImageSheet::grid("grid.png", 10, 10, 3);
     ASSERT_EQ(sheet->frameCount(), 3);

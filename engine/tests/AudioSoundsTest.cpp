@@ -1,31 +1,31 @@
 // Loading sounds and streams: lengths, bad files, shared data and deferred freeing.
 #include <fstream>
 
-#include "audio_fixture.hpp"
+#include "AudioFixture.hpp"
 
 using namespace engine;
-using audio_test::AudioTest;
-using audio_test::Completions;
+using engine::test::AudioFixture;
+using engine::test::Completions;
 
 namespace {
 
-class AudioSounds : public AudioTest {};
+class AudioSoundsFixture : public AudioFixture {};
 
-TEST_F(AudioSounds, LengthsComeFromTheFiles) {
+TEST_F(AudioSoundsFixture, LengthsComeFromTheFiles) {
     EXPECT_DOUBLE_EQ(audio->durationMs(wav), 1000);
     EXPECT_DOUBLE_EQ(audio->durationMs(mp3), 250);
-    const SoundHandle stream = audio->openStream(audio_test::kMp3);
+    const SoundHandle stream = audio->openStream(engine::test::kMp3);
     EXPECT_DOUBLE_EQ(audio->durationMs(stream), 250);
-    EXPECT_EQ(audio->pathOf(stream), audio_test::kMp3);
+    EXPECT_EQ(audio->pathOf(stream), engine::test::kMp3);
     EXPECT_DOUBLE_EQ(audio->durationMs(SoundHandle{}), 0);
 
     const auto stereo = folder.path() / "stereo.wav";
-    ASSERT_TRUE(audio_test::writeTone(stereo, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 2));
+    ASSERT_TRUE(engine::test::writeTone(stereo, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 2));
     const SoundHandle absolute = audio->loadWhole(stereo.string());
     EXPECT_DOUBLE_EQ(audio->durationMs(absolute), 500) << "absolute paths are taken as they are";
 }
 
-TEST_F(AudioSounds, BadFilesGiveOneLineAndPlaySilenceThatCompletes) {
+TEST_F(AudioSoundsFixture, BadFilesGiveOneLineAndPlaySilenceThatCompletes) {
     std::ofstream(folder.path() / "Sounds/garbage.mp3") << "this is not a sound file at all";
     std::ofstream(folder.path() / "Sounds/empty.wav");
     std::filesystem::create_directories(folder.path() / "Sounds/folder.wav");
@@ -57,11 +57,11 @@ TEST_F(AudioSounds, BadFilesGiveOneLineAndPlaySilenceThatCompletes) {
     EXPECT_EQ(audio->decodedCount(), 2u) << "only the good files are held";
 }
 
-TEST_F(AudioSounds, SamePathSharesDataUntilTheLastHandleGoes) {
-    const SoundHandle again = audio->loadWhole(audio_test::kWav);
+TEST_F(AudioSoundsFixture, SamePathSharesDataUntilTheLastHandleGoes) {
+    const SoundHandle again = audio->loadWhole(engine::test::kWav);
     EXPECT_NE(again, wav);
     EXPECT_EQ(audio->decodedCount(), 2u);
-    const SoundHandle asStream = audio->openStream(audio_test::kWav);
+    const SoundHandle asStream = audio->openStream(engine::test::kWav);
     EXPECT_EQ(audio->decodedCount(), 3u) << "a stream is kept apart from the whole sound";
 
     audio->unload(wav);
@@ -75,7 +75,7 @@ TEST_F(AudioSounds, SamePathSharesDataUntilTheLastHandleGoes) {
     EXPECT_EQ(audio->play(wav), 0) << "an unloaded handle plays nothing";
 }
 
-TEST_F(AudioSounds, UnloadWhilePlayingIsDeferredUntilTheChannelStops) {
+TEST_F(AudioSoundsFixture, UnloadWhilePlayingIsDeferredUntilTheChannelStops) {
     Completions done;
     audio->play(wav, {.channel = 5, .onComplete = done.handler()});
     audio->play(wav, {.channel = 6, .loops = -1});
@@ -93,8 +93,8 @@ TEST_F(AudioSounds, UnloadWhilePlayingIsDeferredUntilTheChannelStops) {
     EXPECT_EQ(audio->log.back(), "t=1100 free file=Sounds/one-second.wav");
 }
 
-TEST_F(AudioSounds, MusicStreamOnChannelOne) {
-    const SoundHandle music = audio->openStream(audio_test::kMp3);
+TEST_F(AudioSoundsFixture, MusicStreamOnChannelOne) {
+    const SoundHandle music = audio->openStream(engine::test::kMp3);
     Completions done;
     EXPECT_EQ(audio->play(music, {.channel = 1, .loops = -1, .fadeInMs = 5000, .volume = 0.6, .onComplete = done.handler()}), 1);
     runFor(20000);

@@ -1,6 +1,6 @@
 // Fill effects (radial gradient, linear wipe), repeated picture fills, and the properties by
 // which tweens drive them.
-#include "drawing_probes.hpp"
+#include "ProbeFixture.hpp"
 #include "engine/Effects.hpp"
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
@@ -9,13 +9,13 @@
 #include "engine/Tween.hpp"
 
 using namespace engine;
-using namespace enginetest;
+using namespace engine::test;
 
 namespace {
 
 const Rgba kRed{255, 0, 0}, kGreen{0, 255, 0}, kWhite{255, 255, 255}, kBlack{0, 0, 0};
 
-using EffectsTest = ProbeFixture;
+using EffectsFixture = ProbeFixture;
 
 std::shared_ptr<FillEffect> wipe(double dx, double dy, double smoothness, double progress) {
     auto e = std::make_shared<FillEffect>();
@@ -24,7 +24,7 @@ std::shared_ptr<FillEffect> wipe(double dx, double dy, double smoothness, double
     return e;
 }
 
-TEST_F(EffectsTest, RadialGradientRunsFromItsInnerColourAtTheCentreToItsOuterAtTheEdge) {
+TEST_F(EffectsFixture, RadialGradientRunsFromItsInnerColourAtTheCentreToItsOuterAtTheEdge) {
     auto r = newRect(nullptr, 10, 30, 100, 100);  // centre (60, 80)
     auto g = std::make_shared<FillEffect>();
     g->kind = FillEffect::Kind::RadialGradient;
@@ -42,11 +42,11 @@ TEST_F(EffectsTest, RadialGradientRunsFromItsInnerColourAtTheCentreToItsOuterAtT
     expectProbes("stretched", {{35, 80, {143, 143, 143}}}, 6);
 }
 
-TEST_F(EffectsTest, LinearWipeShowsTheFillBelowItsProgressLine) {
+TEST_F(EffectsFixture, LinearWipeShowsTheFillBelowItsProgressLine) {
     struct Case {
         const char* what;
         double dx, dy, smoothness, progress;
-        std::vector<Probe> probes;
+        std::vector<PixelProbe> probes;
     };
     // The rectangle covers (10, 60)-(110, 100).
     const Case cases[] = {
@@ -65,7 +65,7 @@ TEST_F(EffectsTest, LinearWipeShowsTheFillBelowItsProgressLine) {
     }
 }
 
-TEST_F(EffectsTest, EffectParametersAreTweenedAsProperties) {
+TEST_F(EffectsFixture, EffectParametersAreTweenedAsProperties) {
     auto r = newRect(nullptr, 10, 60, 100, 40);
     setFillEffect(*r, wipe(1, 0, 0, 0));
     TweenOptions grow;
@@ -83,7 +83,7 @@ TEST_F(EffectsTest, EffectParametersAreTweenedAsProperties) {
     EXPECT_FALSE(r->getProperty("effect.progress", p));
 }
 
-TEST_F(EffectsTest, RepeatedFillTilesAPictureAlongARectangleAndShiftsByTiles) {
+TEST_F(EffectsFixture, RepeatedFillTilesAPictureAlongARectangleAndShiftsByTiles) {
     // A 10 x 10 tile, red on its left half, green on its right, laid in 20-unit copies.
     writePng(resources.file("tile.png"), 10, 10, [](int x, int) { return x < 5 ? kRed : kGreen; });
     auto strip = newRect(nullptr, 10, 10, 100, 20);
@@ -98,7 +98,7 @@ TEST_F(EffectsTest, RepeatedFillTilesAPictureAlongARectangleAndShiftsByTiles) {
     expectProbes("tinted", {{25, 20, {128, 0, 0}}}, 6);
 }
 
-TEST_F(EffectsTest, DecorationsStayOffWithBadInput) {
+TEST_F(EffectsFixture, DecorationsStayOffWithBadInput) {
     auto r = newRect(nullptr, 10, 10, 100, 20);
     LogCapture log;
     setRepeatedFill(*r, "tile.png", 0, 20);
@@ -113,7 +113,7 @@ TEST_F(EffectsTest, DecorationsStayOffWithBadInput) {
     expectProbes("drawn plain", {{50, 20, kWhite}}, 4);
 }
 
-TEST_F(EffectsTest, DecorationPropertiesByName) {
+TEST_F(EffectsFixture, DecorationPropertiesByName) {
     writeSolidPng(resources.file("p.png"), 4, 4, kRed);
     auto img = newImageRect(nullptr, "p.png", 20, 20);
     auto rect = newRect(nullptr, 0, 0, 10, 10);

@@ -1,16 +1,16 @@
 // Channels on the virtual backend: where plays land, how they end, and what is reported.
-#include "audio_fixture.hpp"
+#include "AudioFixture.hpp"
 
 using namespace engine;
-using audio_test::AudioTest;
-using audio_test::Completions;
+using engine::test::AudioFixture;
+using engine::test::Completions;
 
 namespace {
 
-class AudioChannels : public AudioTest {};
+class AudioChannelsFixture : public AudioFixture {};
 
-TEST_F(AudioChannels, ChannelPlanIsLoggedAsPlayed) {
-    const SoundHandle music = audio->openStream(audio_test::kWav);
+TEST_F(AudioChannelsFixture, ChannelPlanIsLoggedAsPlayed) {
+    const SoundHandle music = audio->openStream(engine::test::kWav);
     audio->play(music, {.channel = 1, .loops = -1, .fadeInMs = 5000, .volume = 0.6});
     EXPECT_EQ(audio->play(wav, {.channel = 3, .loops = -1}), 3);
     EXPECT_EQ(audio->play(mp3, {.channel = 8, .volume = 0.9}), 8);
@@ -47,7 +47,7 @@ struct EndCase {
     double expectedMs;
 };
 
-TEST_F(AudioChannels, NaturalEndFallsInTheFirstStepPastTheEnd) {
+TEST_F(AudioChannelsFixture, NaturalEndFallsInTheFirstStepPastTheEnd) {
     const EndCase cases[] = {
         {"wav once", false, 0, 1.0, 1000},   {"mp3 once", true, 0, 1.0, 250},
         {"wav and two more", false, 2, 1.0, 3000}, {"wav at double pitch", false, 0, 2.0, 500},
@@ -74,7 +74,7 @@ TEST_F(AudioChannels, NaturalEndFallsInTheFirstStepPastTheEnd) {
     }
 }
 
-TEST_F(AudioChannels, EndIsExactBetweenFramesToo) {
+TEST_F(AudioChannelsFixture, EndIsExactBetweenFramesToo) {
     audio->play(wav, {.channel = 4});
     jump(999.999);
     EXPECT_TRUE(audio->isActive(4));
@@ -83,7 +83,7 @@ TEST_F(AudioChannels, EndIsExactBetweenFramesToo) {
     EXPECT_EQ(audio->firstFreeChannel(4), 4);
 }
 
-TEST_F(AudioChannels, PlayOnBusyChannelCutsTheOldOneOffAsNotCompleted) {
+TEST_F(AudioChannelsFixture, PlayOnBusyChannelCutsTheOldOneOffAsNotCompleted) {
     Completions first, second;
     audio->play(wav, {.channel = 8, .onComplete = first.handler()});
     runFor(100);
@@ -100,7 +100,7 @@ TEST_F(AudioChannels, PlayOnBusyChannelCutsTheOldOneOffAsNotCompleted) {
     EXPECT_EQ(first.seen.size(), 1u);
 }
 
-TEST_F(AudioChannels, StopReportsInChannelOrderAndOnlyPlayingChannels) {
+TEST_F(AudioChannelsFixture, StopReportsInChannelOrderAndOnlyPlayingChannels) {
     Completions done;
     for (int ch : {12, 3, 30}) audio->play(wav, {.channel = ch, .onComplete = done.handler()});
     audio->play(mp3, {.channel = 20, .onComplete = done.handler()});
@@ -120,7 +120,7 @@ TEST_F(AudioChannels, StopReportsInChannelOrderAndOnlyPlayingChannels) {
     EXPECT_EQ(logWith("stop").size(), 3u);
 }
 
-TEST_F(AudioChannels, CompletionsArriveInTheOrderTheyHappened) {
+TEST_F(AudioChannelsFixture, CompletionsArriveInTheOrderTheyHappened) {
     Completions done;
     audio->play(wav, {.channel = 4, .onComplete = done.handler()});
     audio->setPitch(4, 1000.0 / 260);  // ends at 260 ms
@@ -137,7 +137,7 @@ TEST_F(AudioChannels, CompletionsArriveInTheOrderTheyHappened) {
     EXPECT_FALSE(done.seen[2].completed);
 }
 
-TEST_F(AudioChannels, EndlessLoopNeverCompletesUntilStopped) {
+TEST_F(AudioChannelsFixture, EndlessLoopNeverCompletesUntilStopped) {
     Completions done;
     audio->play(mp3, {.channel = 2, .loops = -1, .onComplete = done.handler()});
     runFor(60000);
@@ -150,7 +150,7 @@ TEST_F(AudioChannels, EndlessLoopNeverCompletesUntilStopped) {
     EXPECT_FALSE(done.seen[0].completed);
 }
 
-TEST_F(AudioChannels, CompletionCanStartTheNextSoundOnTheSameChannel) {
+TEST_F(AudioChannelsFixture, CompletionCanStartTheNextSoundOnTheSameChannel) {
     Completions last{.clock = &clock};
     audio->play(mp3, {.channel = 7, .onComplete = [&](const AudioCompletion& c) {
                           ASSERT_TRUE(c.completed);
@@ -165,7 +165,7 @@ TEST_F(AudioChannels, CompletionCanStartTheNextSoundOnTheSameChannel) {
     EXPECT_EQ(plays[1].rfind("t=250 play ch=7 file=Sounds/one-second.wav", 0), 0u) << plays[1];
 }
 
-TEST_F(AudioChannels, ZeroLengthSoundStartedInACallbackReportsInTheNextStep) {
+TEST_F(AudioChannelsFixture, ZeroLengthSoundStartedInACallbackReportsInTheNextStep) {
     LogCapture quiet;
     const SoundHandle none = audio->loadWhole("Sounds/none.wav");
     int chained = 0;
@@ -179,7 +179,7 @@ TEST_F(AudioChannels, ZeroLengthSoundStartedInACallbackReportsInTheNextStep) {
     EXPECT_EQ(chained, 2);
 }
 
-TEST_F(AudioChannels, PauseHoldsPositionFadeInAndEnd) {
+TEST_F(AudioChannelsFixture, PauseHoldsPositionFadeInAndEnd) {
     Completions done{.clock = &clock};
     audio->play(wav, {.channel = 4, .fadeInMs = 600, .onComplete = done.handler()});
     jump(300);
@@ -198,7 +198,7 @@ TEST_F(AudioChannels, PauseHoldsPositionFadeInAndEnd) {
     EXPECT_DOUBLE_EQ(done.at[0], 6000);
 }
 
-TEST_F(AudioChannels, PitchIsRecordedAndBelongsToOnePlay) {
+TEST_F(AudioChannelsFixture, PitchIsRecordedAndBelongsToOnePlay) {
     audio->play(wav, {.channel = 3, .loops = -1});
     audio->setPitch(3, 1.5);
     EXPECT_DOUBLE_EQ(audio->pitch(3), 1.5);
@@ -221,7 +221,7 @@ TEST_F(AudioChannels, PitchIsRecordedAndBelongsToOnePlay) {
     EXPECT_EQ(logWith("pitch").size(), 2u);
 }
 
-TEST_F(AudioChannels, FirstFreeChannelAndAFullHouse) {
+TEST_F(AudioChannelsFixture, FirstFreeChannelAndAFullHouse) {
     for (int i = 1; i <= Audio::kChannels; ++i) ASSERT_EQ(audio->play(wav, {.loops = -1}), i);
     EXPECT_EQ(audio->firstFreeChannel(), 0);
     EXPECT_EQ(audio->play(mp3), 0);
@@ -234,7 +234,7 @@ TEST_F(AudioChannels, FirstFreeChannelAndAFullHouse) {
     EXPECT_EQ(audio->firstFreeChannel(-4), 9);
 }
 
-TEST_F(AudioChannels, BadArgumentsGiveOneLineAndChangeNothing) {
+TEST_F(AudioChannelsFixture, BadArgumentsGiveOneLineAndChangeNothing) {
     audio->play(wav, {.channel = 5, .loops = -1});
     const std::vector<std::string> before = audio->log;
     struct Case {

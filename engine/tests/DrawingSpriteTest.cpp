@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "DrawingSupport.hpp"
+#include "RenderFixture.hpp"
 #include "engine/Log.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Tween.hpp"
+#include "engine/Value.hpp"
 
 using namespace engine;
-using namespace enginetest;
+using namespace engine::test;
 
 namespace {
 
@@ -20,7 +21,7 @@ struct Seen {
 };
 std::ostream& operator<<(std::ostream& os, const Seen& s) { return os << s.phase << " " << s.frame; }
 
-class SpriteTest : public RuntimeFixture {
+class SpriteFixture : public RuntimeFixture {
 protected:
     void SetUp() override {
         RuntimeFixture::SetUp();
@@ -62,7 +63,7 @@ protected:
     std::vector<Seen> seen;
 };
 
-TEST_F(SpriteTest, EventsOfWholeRunsTellEachFrameChangePassAndEnd) {
+TEST_F(SpriteFixture, EventsOfWholeRunsTellEachFrameChangePassAndEnd) {
     struct Case {
         const char* what;
         SpriteSequence sequence;
@@ -90,7 +91,7 @@ TEST_F(SpriteTest, EventsOfWholeRunsTellEachFrameChangePassAndEnd) {
     }
 }
 
-TEST_F(SpriteTest, FramesShowTheirSheetIndicesAtTheirUntrimmedSizes) {
+TEST_F(SpriteFixture, FramesShowTheirSheetIndicesAtTheirUntrimmedSizes) {
     auto s = make({seq("walk", {4, 2, 1}, 300, 0)});
     EXPECT_EQ(s->frameIndex(), 4);
     EXPECT_DOUBLE_EQ(s->width(), 16);
@@ -105,7 +106,7 @@ TEST_F(SpriteTest, FramesShowTheirSheetIndicesAtTheirUntrimmedSizes) {
     EXPECT_DOUBLE_EQ(s->width(), 20);
 }
 
-TEST_F(SpriteTest, TimeScaleChangesTheSpeedButKeepsTheFrameShown) {
+TEST_F(SpriteFixture, TimeScaleChangesTheSpeedButKeepsTheFrameShown) {
     auto s = make({seq("run", {1, 2, 3, 4}, 400, 0)});
     s->play();
     runtime->advance(150);  // frame 2, halfway through it
@@ -121,7 +122,7 @@ TEST_F(SpriteTest, TimeScaleChangesTheSpeedButKeepsTheFrameShown) {
     EXPECT_EQ(s->frame(), 2) << "at most 20 x 16.7 ms: three frames on, past the loop";
 }
 
-TEST_F(SpriteTest, SetFrameAndSetSequenceTakeEffectAtOnce) {
+TEST_F(SpriteFixture, SetFrameAndSetSequenceTakeEffectAtOnce) {
     auto s = make({seq("a", {1, 2, 3}, 300, 0), seq("b", {4, 3}, 200, 1)});
     s->play();
     runtime->advance(50);
@@ -148,7 +149,7 @@ TEST_F(SpriteTest, SetFrameAndSetSequenceTakeEffectAtOnce) {
     EXPECT_EQ(log.lines.size(), 1u);
 }
 
-TEST_F(SpriteTest, PauseHoldsThePlaceAndPlayAfterTheEndStartsAgain) {
+TEST_F(SpriteFixture, PauseHoldsThePlaceAndPlayAfterTheEndStartsAgain) {
     auto s = make({seq("a", {1, 2, 3}, 300, 1)});
     s->play();
     runtime->advance(150);
@@ -164,7 +165,7 @@ TEST_F(SpriteTest, PauseHoldsThePlaceAndPlayAfterTheEndStartsAgain) {
     EXPECT_EQ(seen, (std::vector<Seen>{{"began", 1}}));
 }
 
-TEST_F(SpriteTest, ListenerRemovedInsideItsHandlerIsNotCalledAgain) {
+TEST_F(SpriteFixture, ListenerRemovedInsideItsHandlerIsNotCalledAgain) {
     auto s = make({seq("a", {1, 2}, 100, 0)});
     int once = 0, always = 0;
     ListenerId id = 0;
@@ -182,7 +183,7 @@ TEST_F(SpriteTest, ListenerRemovedInsideItsHandlerIsNotCalledAgain) {
     EXPECT_EQ(always, 11) << "began, and a change every 50 ms for 500 ms";
 }
 
-TEST_F(SpriteTest, SpriteRemovedInsideItsOwnHandlerStopsAndIsFreed) {
+TEST_F(SpriteFixture, SpriteRemovedInsideItsOwnHandlerStopsAndIsFreed) {
     std::weak_ptr<Sprite> watch;
     int calls = 0;
     {
@@ -202,7 +203,7 @@ TEST_F(SpriteTest, SpriteRemovedInsideItsOwnHandlerStopsAndIsFreed) {
     EXPECT_EQ(calls, 2) << "began, then the change that removed it";
 }
 
-TEST_F(SpriteTest, RemovedSpriteNoLongerAdvancesAndASpriteMayOutliveItsRuntime) {
+TEST_F(SpriteFixture, RemovedSpriteNoLongerAdvancesAndASpriteMayOutliveItsRuntime) {
     auto group = newGroup(nullptr);
     auto s = make({seq("a", {1, 2, 3}, 300, 0)});
     group->insert(s);
@@ -221,7 +222,7 @@ TEST_F(SpriteTest, RemovedSpriteNoLongerAdvancesAndASpriteMayOutliveItsRuntime) 
     EXPECT_EQ(survivor->frame(), 2);
 }
 
-TEST_F(SpriteTest, NoSequencesPlaysEveryFrameAndBadFramesAreToldOnce) {
+TEST_F(SpriteFixture, NoSequencesPlaysEveryFrameAndBadFramesAreToldOnce) {
     auto all = newSprite(nullptr, sheet, {});
     EXPECT_EQ(all->numFrames(), 4);
     LogCapture log;
@@ -234,7 +235,7 @@ TEST_F(SpriteTest, NoSequencesPlaysEveryFrameAndBadFramesAreToldOnce) {
     EXPECT_DOUBLE_EQ(bad->width(), 16) << "the placeholder's size";
 }
 
-TEST_F(SpriteTest, SequencesFromDescriptorData) {
+TEST_F(SpriteFixture, SequencesFromDescriptorData) {
     const Value data = Value::parse(R"([
         {"name": "explodeOut", "frames": [1, 2, 3], "time": 500, "loopCount": 0},
         {"name": "grid", "start": 2, "count": 3, "time": 300, "loopCount": 2, "loopDirection": "bounce"},
@@ -256,7 +257,7 @@ TEST_F(SpriteTest, SequencesFromDescriptorData) {
 
 // Each wrong field skips its sequence with one line naming the file, the sequence and the
 // field; the other sequences stay. Nothing throws, nothing converts out of range.
-TEST_F(SpriteTest, DamagedSequenceDataSkipsTheSequenceWithOneLine) {
+TEST_F(SpriteFixture, DamagedSequenceDataSkipsTheSequenceWithOneLine) {
     struct Case {
         const char* record;
         const char* field;

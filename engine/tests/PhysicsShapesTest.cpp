@@ -4,9 +4,10 @@
 
 #include "ConvexSplit.hpp"
 #include "engine/Log.hpp"
-#include "physics_fixture.hpp"
+#include "engine/Value.hpp"
+#include "PhysicsFixture.hpp"
 
-namespace engine::testing {
+namespace engine::test {
 namespace {
 
 double totalArea(const std::vector<Outline>& pieces) {
@@ -28,9 +29,9 @@ struct SplitCase {
     bool complete;
 };
 
-class SplitTest : public ::testing::TestWithParam<SplitCase> {};
+class SplitFixture : public ::testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitTest, PiecesAreConvexSmallAndCoverTheOutline) {
+TEST_P(SplitFixture, PiecesAreConvexSmallAndCoverTheOutline) {
     const SplitCase& c = GetParam();
     const ConvexSplit split = splitIntoConvex(c.outline, 8, 1e-3, 1e-6);
     EXPECT_EQ(split.complete, c.complete);
@@ -45,7 +46,7 @@ TEST_P(SplitTest, PiecesAreConvexSmallAndCoverTheOutline) {
 const Outline kEll = {{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}};  // clockwise on screen
 
 INSTANTIATE_TEST_SUITE_P(
-    Outlines, SplitTest,
+    Outlines, SplitFixture,
     ::testing::Values(
         SplitCase{"Square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1, true},
         SplitCase{"SquareWoundTheOtherWay", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 1, true},
@@ -61,17 +62,17 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"TooFewPoints", {{0, 0}, {1, 1}}, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SplitTest, TwelveSidedOutlineNeedsTwoPieces) {
+TEST(SplitFixture, TwelveSidedOutlineNeedsTwoPieces) {
     EXPECT_EQ(splitIntoConvex(regularPolygon(12, 1), 8, 1e-3, 1e-6).pieces.size(), 2u);
     EXPECT_EQ(splitIntoConvex(regularPolygon(8, 1), 8, 1e-3, 1e-6).pieces.size(), 1u);
 }
 
-TEST(SplitTest, SelfCrossingOutlineIsMarkedIncomplete) {
+TEST(SplitFixture, SelfCrossingOutlineIsMarkedIncomplete) {
     const ConvexSplit split = splitIntoConvex({{0, 0}, {2, 2}, {2, 0}, {0, 2}}, 8, 1e-3, 1e-6);  // a bow tie
     EXPECT_FALSE(split.complete);
 }
 
-TEST_F(PhysicsTest, ConcaveBodyIsSolidOnlyWhereItsOutlineIs) {
+TEST_F(PhysicsFixture, ConcaveBodyIsSolidOnlyWhereItsOutlineIs) {
     auto ell = box(100, 100, 90, 90, 0, 0);  // box centre at (145, 145)
     std::vector<Vec2> outline;
     for (const Vec2& p : kEll) outline.push_back({p.x * 30 - 45, p.y * 30 - 45});
@@ -82,7 +83,7 @@ TEST_F(PhysicsTest, ConcaveBodyIsSolidOnlyWhereItsOutlineIs) {
     EXPECT_EQ(world.objectsAt(170, 170).size(), 0u);  // the notch
 }
 
-TEST_F(PhysicsTest, CircleAndPolygonSitOnThePictureCentreWhateverTheAnchor) {
+TEST_F(PhysicsFixture, CircleAndPolygonSitOnThePictureCentreWhateverTheAnchor) {
     // A 40 x 40 picture anchored at its top-left corner: its centre is 20, 20 from the anchor.
     auto disc = box(100, 100, 40, 40, 0, 0);
     world.addBody(*disc, {.type = BodyType::Static, .fixtures = {FixtureDef::circle(10)}});
@@ -95,7 +96,7 @@ TEST_F(PhysicsTest, CircleAndPolygonSitOnThePictureCentreWhateverTheAnchor) {
     EXPECT_EQ(world.objectsAt(300, 100).size(), 0u);
 }
 
-TEST_F(PhysicsTest, DefaultShapeIsTheDisplayedBoxScaleIncluded) {
+TEST_F(PhysicsFixture, DefaultShapeIsTheDisplayedBoxScaleIncluded) {
     auto b = box(100, 100, 20, 10, 0, 0);
     b->xScale = 2;
     b->yScale = -3;  // mirrored upward: the box spans y 70 .. 100
@@ -134,7 +135,7 @@ TEST(FixturesFromValue, ReadsMaterialFilterAndScalesEveryCoordinateOnce) {
     EXPECT_DOUBLE_EQ(plain[1].scaled(0.75).radius, 24);
 }
 
-TEST_F(PhysicsTest, BodyFromDescriptorFixturesCoversTheScaledPolygon) {
+TEST_F(PhysicsFixture, BodyFromDescriptorFixturesCoversTheScaledPolygon) {
     auto sack = box(300, 300, 172.5, 160.5);  // centred
     world.addBody(*sack, {.type = BodyType::Static, .fixtures = fixturesFromValue(Value::parse(kSackFixtures), 0.5)});
     // Fixture 1 at 0.5 is around (50, -24) from the centre; unscaled it would be near (100, -48).
@@ -150,9 +151,9 @@ struct BadRecordCase {
     const char* message;
 };
 
-class BadRecordTest : public ::testing::TestWithParam<BadRecordCase> {};
+class BadRecordFixture : public ::testing::TestWithParam<BadRecordCase> {};
 
-TEST_P(BadRecordTest, IsSkippedWithAMessage) {
+TEST_P(BadRecordFixture, IsSkippedWithAMessage) {
     const BadRecordCase& c = GetParam();
     LogCapture log;
     std::string error;
@@ -165,7 +166,7 @@ TEST_P(BadRecordTest, IsSkippedWithAMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Records, BadRecordTest,
+    Records, BadRecordFixture,
     ::testing::Values(BadRecordCase{"NotARecord", "3", "not a record"},
                       BadRecordCase{"OddShape", R"({"shape": [1, 2, 3, 4, 5, 6, 7]})", "x, y pairs"},
                       BadRecordCase{"ShortShape", R"({"shape": [1, 2, 3, 4]})", "x, y pairs"},
@@ -185,7 +186,7 @@ TEST(FixturesFromValue, AListThatIsNoListGivesNothing) {
     EXPECT_EQ(log.lines.size(), 2u);
 }
 
-TEST_F(PhysicsTest, DegeneratePolygonIsLeftOutWithAMessage) {
+TEST_F(PhysicsFixture, DegeneratePolygonIsLeftOutWithAMessage) {
     LogCapture log;
     auto b = box(100, 100, 20, 20);
     b->name = "sliver";
@@ -196,4 +197,4 @@ TEST_F(PhysicsTest, DegeneratePolygonIsLeftOutWithAMessage) {
 }
 
 }  // namespace
-}  // namespace engine::testing
+}  // namespace engine::test

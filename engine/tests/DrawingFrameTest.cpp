@@ -1,7 +1,7 @@
 // A steady frame of the advanced drawing allocates nothing once warm: sprites playing, a masked
 // picture and a masked group, a clip whose width moves, a gradient and a snapshot.
 #include "AllocationCounter.hpp"
-#include "DrawingSupport.hpp"
+#include "RenderFixture.hpp"
 #include "engine/Container.hpp"
 #include "engine/Effects.hpp"
 #include "engine/Image.hpp"
@@ -10,13 +10,13 @@
 #include "engine/Sprite.hpp"
 
 using namespace engine;
-using namespace enginetest;
+using namespace engine::test;
 
 namespace {
 
-using DrawingFrameTest = RenderFixture;
+using DrawingFrameFixture = RenderFixture;
 
-TEST_F(DrawingFrameTest, SteadyAnimatedFrameAllocatesNothing) {
+TEST_F(DrawingFrameFixture, SteadyAnimatedFrameAllocatesNothing) {
     writeSolidPng(resources.file("strip.png"), 40, 10, {200, 100, 0});
     writeSolidPng(resources.file("mask.png"), 8, 8, {255, 255, 255});
     auto sheet = ImageSheet::grid("strip.png", 10, 10, 4);

@@ -1,30 +1,28 @@
 // The audio service inside a runtime: installed once, found by type, stepped in the audio phase
 // of each frame, and quiet once the runtime is gone.
-// Waits here, outside the test glob, until the runtime links (it needs Input::forget); then it
-// moves to engine/tests/.
-#include "audio_fixture.hpp"  // found through the tests include path from either folder
+#include "AudioFixture.hpp"
 #include "engine/Runtime.hpp"
 
 using namespace engine;
 
 namespace {
 
-class AudioInRuntime : public ::testing::Test {
+class AudioInRuntimeFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::create_directories(folder.path() / "Sounds");
-        ASSERT_TRUE(audio_test::writeTone(folder.path() / audio_test::kMp3, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 11025));
+        ASSERT_TRUE(engine::test::writeTone(folder.path() / engine::test::kMp3, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 11025));
         RuntimeConfig cfg;
         cfg.folders.resource = folder.path().string();
         cfg.folders.data = (folder.path() / "data").string();
         cfg.folders.temp = (folder.path() / "temp").string();
         runtime = std::make_unique<Runtime>(cfg);
     }
-    audio_test::TempFolder folder;
+    engine::test::TempFolder folder;
     std::unique_ptr<Runtime> runtime;
 };
 
-TEST_F(AudioInRuntime, InstalledOnceAndFoundByType) {
+TEST_F(AudioInRuntimeFixture, InstalledOnceAndFoundByType) {
     EXPECT_EQ(audio(*runtime), nullptr);
     Audio& a = installAudio(*runtime, AudioBackend::Virtual);
     EXPECT_EQ(audio(*runtime), &a);
@@ -32,9 +30,9 @@ TEST_F(AudioInRuntime, InstalledOnceAndFoundByType) {
     EXPECT_EQ(a.backend(), AudioBackend::Virtual);
 }
 
-TEST_F(AudioInRuntime, SoundsComeFromTheResourceFolderAndEndInTheFrameLoop) {
+TEST_F(AudioInRuntimeFixture, SoundsComeFromTheResourceFolderAndEndInTheFrameLoop) {
     Audio& a = installAudio(*runtime, AudioBackend::Virtual);
-    const SoundHandle sound = a.loadWhole(audio_test::kMp3);
+    const SoundHandle sound = a.loadWhole(engine::test::kMp3);
     ASSERT_DOUBLE_EQ(a.durationMs(sound), 250);
 
     // Started by a timer at 100 ms, as a game would; ends in the frame at or after 350 ms.
@@ -52,10 +50,10 @@ TEST_F(AudioInRuntime, SoundsComeFromTheResourceFolderAndEndInTheFrameLoop) {
     EXPECT_LT(endedAt, 350 + Clock::kFrameMs);
 }
 
-TEST_F(AudioInRuntime, NoCallbackRunsOnceTheRuntimeIsGone) {
+TEST_F(AudioInRuntimeFixture, NoCallbackRunsOnceTheRuntimeIsGone) {
     Audio& a = installAudio(*runtime, AudioBackend::Virtual);
     bool called = false;
-    a.play(a.loadWhole(audio_test::kMp3), {.channel = 3, .loops = -1, .onComplete = [&](const AudioCompletion&) { called = true; }});
+    a.play(a.loadWhole(engine::test::kMp3), {.channel = 3, .loops = -1, .onComplete = [&](const AudioCompletion&) { called = true; }});
     a.stop(3);  // reported at the next frame, which never comes
     runtime.reset();
     EXPECT_FALSE(called);

@@ -1,12 +1,12 @@
 // Channel volumes, fades to a volume and fade-ins, sampled at chosen times of the clock.
-#include "audio_fixture.hpp"
+#include "AudioFixture.hpp"
 
 using namespace engine;
-using audio_test::AudioTest;
+using engine::test::AudioFixture;
 
 namespace {
 
-class AudioVolume : public AudioTest {
+class AudioVolumeFixture : public AudioFixture {
 protected:
     // Samples `read` at each time (ms after now), moving the clock by exact amounts.
     std::vector<double> sampleAt(std::initializer_list<double> times, const std::function<double()>& read) {
@@ -24,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(AudioVolume, FadeToRampsTheChannelVolumeAndStaysThere) {
+TEST_F(AudioVolumeFixture, FadeToRampsTheChannelVolumeAndStaysThere) {
     audio->play(wav, {.channel = 1, .loops = -1, .volume = 0.6});
     audio->fadeTo(1, 0.15, 500);
     expectNear(sampleAt({0, 100, 250, 500, 800}, [&] { return audio->volume(1); }), {0.6, 0.51, 0.375, 0.15, 0.15});
@@ -35,7 +35,7 @@ TEST_F(AudioVolume, FadeToRampsTheChannelVolumeAndStaysThere) {
     EXPECT_EQ(logWith("fade"), (std::vector<std::string>{"t=0 fade ch=1 to=0.15 ms=500", "t=800 fade ch=1 to=0.4 ms=500"}));
 }
 
-TEST_F(AudioVolume, FadeMidwayCanBeRedirectedOrCancelled) {
+TEST_F(AudioVolumeFixture, FadeMidwayCanBeRedirectedOrCancelled) {
     audio->play(wav, {.channel = 2, .loops = -1});
     audio->fadeTo(2, 0, 1000);
     jump(500);
@@ -47,21 +47,21 @@ TEST_F(AudioVolume, FadeMidwayCanBeRedirectedOrCancelled) {
     EXPECT_DOUBLE_EQ(audio->volume(2), 0.7);
 }
 
-TEST_F(AudioVolume, FadeInRampsFromSilenceToTheChannelVolume) {
-    const SoundHandle music = audio->openStream(audio_test::kMp3);
+TEST_F(AudioVolumeFixture, FadeInRampsFromSilenceToTheChannelVolume) {
+    const SoundHandle music = audio->openStream(engine::test::kMp3);
     audio->play(music, {.channel = 1, .loops = -1, .fadeInMs = 5000, .volume = 0.6});
     expectNear(sampleAt({0, 1000, 2500, 5000, 9000}, [&] { return audio->gain(1); }), {0, 0.12, 0.3, 0.6, 0.6});
     EXPECT_DOUBLE_EQ(audio->volume(1), 0.6) << "the fade-in does not touch the channel's volume";
 }
 
-TEST_F(AudioVolume, FadeInFollowsAChannelFadeUnderIt) {
+TEST_F(AudioVolumeFixture, FadeInFollowsAChannelFadeUnderIt) {
     audio->play(wav, {.channel = 1, .loops = -1, .fadeInMs = 1000, .volume = 1});
     audio->fadeTo(1, 0.5, 1000);
     // gain = fade-in share times channel volume: at 500 ms, 0.5 x 0.75
     expectNear(sampleAt({500, 1000}, [&] { return audio->gain(1); }), {0.375, 0.5});
 }
 
-TEST_F(AudioVolume, ChannelVolumePersistsAcrossPlaysAndAllChannels) {
+TEST_F(AudioVolumeFixture, ChannelVolumePersistsAcrossPlaysAndAllChannels) {
     audio->setVolume(8, 0.9);
     audio->play(mp3, {.channel = 8});
     runFor(300);
@@ -81,7 +81,7 @@ TEST_F(AudioVolume, ChannelVolumePersistsAcrossPlaysAndAllChannels) {
     EXPECT_DOUBLE_EQ(audio->gain(8), 0.0);
 }
 
-TEST_F(AudioVolume, FadeOnAnIdleChannelSetsTheVolumeTheNextPlayGets) {
+TEST_F(AudioVolumeFixture, FadeOnAnIdleChannelSetsTheVolumeTheNextPlayGets) {
     audio->fadeTo(4, 0.25, 200);
     jump(200);
     audio->play(wav, {.channel = 4});

@@ -1,18 +1,18 @@
 // Snapshots: the canvas drawn into a texture, its children's blends against the canvas, the
 // snapshot's own blend, alpha and tint, redrawing on invalidate, and discarding the canvas.
-#include "drawing_probes.hpp"
+#include "ProbeFixture.hpp"
 #include "engine/Shapes.hpp"
 #include "engine/Snapshot.hpp"
 #include "engine/Texture.hpp"
 
 using namespace engine;
-using namespace enginetest;
+using namespace engine::test;
 
 namespace {
 
 const Rgba kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
 
-class SnapshotTest : public ProbeFixture {
+class SnapshotFixture : public ProbeFixture {
 protected:
     // A 40 x 40 snapshot over (20, 20)-(60, 60) on a blue ground: a white disk of radius 15 at
     // its centre, painted red by a square drawn source-in over the whole canvas.
@@ -32,14 +32,14 @@ protected:
     std::shared_ptr<Rect> background, paint;
 };
 
-TEST_F(SnapshotTest, SourceInPaintsOnlyWhereTheCanvasIsCovered) {
+TEST_F(SnapshotFixture, SourceInPaintsOnlyWhereTheCanvasIsCovered) {
     redDisk();
     render();
     expectProbes("on the disk", {{40, 40, kRed}, {40, 28, kRed}});
     expectProbes("where the canvas had nothing, and outside it", {{22, 22, kBlue}, {40, 58, kBlue}, {10, 40, kBlue}});
 }
 
-TEST_F(SnapshotTest, DrawnWithItsOwnBlendAlphaAndTint) {
+TEST_F(SnapshotFixture, DrawnWithItsOwnBlendAlphaAndTint) {
     auto snap = redDisk();
     background->setFillColor(Color{100 / 255.f, 100 / 255.f, 100 / 255.f, 1});
     snap->blendMode = BlendMode::Add;
@@ -55,7 +55,7 @@ TEST_F(SnapshotTest, DrawnWithItsOwnBlendAlphaAndTint) {
     expectProbes("tint multiplies the canvas picture", {{40, 40, {128, 0, 0}}}, 4);
 }
 
-TEST_F(SnapshotTest, CanvasIsDrawnAgainOnlyWhenInvalidated) {
+TEST_F(SnapshotFixture, CanvasIsDrawnAgainOnlyWhenInvalidated) {
     auto snap = redDisk();
     render();
     paint->setFillColor(Color{0, 1, 0, 1});
@@ -66,7 +66,7 @@ TEST_F(SnapshotTest, CanvasIsDrawnAgainOnlyWhenInvalidated) {
     expectProbes("drawn again", {{40, 40, kGreen}});
 }
 
-TEST_F(SnapshotTest, DiscardedCanvasLivesOnInTheTexture) {
+TEST_F(SnapshotFixture, DiscardedCanvasLivesOnInTheTexture) {
     auto snap = redDisk();
     snap->discardCanvas = true;
     std::weak_ptr<Rect> painted = paint;
@@ -81,7 +81,7 @@ TEST_F(SnapshotTest, DiscardedCanvasLivesOnInTheTexture) {
     expectProbes("empty", {{40, 40, kBlue}});
 }
 
-TEST_F(SnapshotTest, TextureHasTheScreensPixelDensity) {
+TEST_F(SnapshotFixture, TextureHasTheScreensPixelDensity) {
     makeRuntime(240, 320, 120, 160);
     makeRenderer(240, 320);
     auto snap = redDisk();
@@ -95,7 +95,7 @@ TEST_F(SnapshotTest, TextureHasTheScreensPixelDensity) {
     EXPECT_EQ(snap->texture()->pixelWidth(), 60);
 }
 
-TEST_F(SnapshotTest, RemovedSnapshotRemovesItsCanvas) {
+TEST_F(SnapshotFixture, RemovedSnapshotRemovesItsCanvas) {
     auto snap = redDisk();
     render();
     auto disk = snap->canvas().child(1);

@@ -2,19 +2,19 @@
 #include <cmath>
 
 #include "engine/Log.hpp"
-#include "physics_fixture.hpp"
+#include "PhysicsFixture.hpp"
 
-namespace engine::testing {
+namespace engine::test {
 namespace {
 
 struct AnchorCase {
     double ax, ay;
 };
 
-class LandingTest : public PhysicsTest, public ::testing::WithParamInterface<AnchorCase> {};
+class LandingFixture : public PhysicsFixture, public ::testing::WithParamInterface<AnchorCase> {};
 
 // A box made from an object with any anchor falls, lands and shows where its body is.
-TEST_P(LandingTest, BoxFallsAndRestsOnTheFloorWhateverItsAnchor) {
+TEST_P(LandingFixture, BoxFallsAndRestsOnTheFloorWhateverItsAnchor) {
     const auto [ax, ay] = GetParam();
     floorAt(400);
     auto b = box(300, 100, 40, 30, ax, ay);
@@ -35,11 +35,11 @@ TEST_P(LandingTest, BoxFallsAndRestsOnTheFloorWhateverItsAnchor) {
     EXPECT_NEAR(body->position().y, b->y, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Anchors, LandingTest,
+INSTANTIATE_TEST_SUITE_P(Anchors, LandingFixture,
                          ::testing::Values(AnchorCase{0, 0}, AnchorCase{0.5, 0.5}, AnchorCase{1, 1}, AnchorCase{0.5, 0.07},
                                            AnchorCase{0.2, 0.9}));
 
-TEST_F(PhysicsTest, TurningBodyTurnsItsObjectAsTheBodyTurns) {
+TEST_F(PhysicsFixture, TurningBodyTurnsItsObjectAsTheBodyTurns) {
     world.setGravity(0, 0);
     auto b = box(200, 200, 60, 20, 0, 0.5);  // anchored at its left end; centre at (230, 200)
     auto body = world.addBody(*b);
@@ -63,7 +63,7 @@ struct UnitCase {
 };
 
 // A 30 x 30 box of density 1 weighs 1 kg at 30 units per metre.
-TEST_F(PhysicsTest, VelocitiesImpulsesAndForcesUseContentUnitsAndNewtons) {
+TEST_F(PhysicsFixture, VelocitiesImpulsesAndForcesUseContentUnitsAndNewtons) {
     const UnitCase cases[] = {
         {"velocity", [](Body& b) { b.setLinearVelocity(60, 0); }, 60},
         {"impulse of 1 Ns", [](Body& b) { b.applyLinearImpulse(1, 0, b.position().x, b.position().y); }, 30},
@@ -88,7 +88,7 @@ struct TypeCase {
     double dx, dy;  // where a body given 30 units/s sideways is one second later
 };
 
-TEST_F(PhysicsTest, EachBodyTypeMovesItsOwnWay) {
+TEST_F(PhysicsFixture, EachBodyTypeMovesItsOwnWay) {
     const TypeCase cases[] = {
         {BodyType::Static, 0, 0},
         {BodyType::Kinematic, 30, 0},                       // its velocity, no gravity
@@ -106,7 +106,7 @@ TEST_F(PhysicsTest, EachBodyTypeMovesItsOwnWay) {
     }
 }
 
-TEST_F(PhysicsTest, ChangingTheTypeOfALiveBody) {
+TEST_F(PhysicsFixture, ChangingTheTypeOfALiveBody) {
     auto b = box(100, 100, 10, 10);
     auto body = world.addBody(*b, {.type = BodyType::Static});
     seconds(0.5);
@@ -122,7 +122,7 @@ TEST_F(PhysicsTest, ChangingTheTypeOfALiveBody) {
     EXPECT_NEAR(b->y, y, 1e-3);
 }
 
-TEST_F(PhysicsTest, ScaleSetsUnitsPerMetreOfTheNextWorld) {
+TEST_F(PhysicsFixture, ScaleSetsUnitsPerMetreOfTheNextWorld) {
     LogCapture log;
     world.setScale(60);
     EXPECT_TRUE(log.contains("next start"));
@@ -138,7 +138,7 @@ TEST_F(PhysicsTest, ScaleSetsUnitsPerMetreOfTheNextWorld) {
     EXPECT_NEAR(b->x, 160, 0.7);
 }
 
-TEST_F(PhysicsTest, PauseFreezesBodiesAndResumeGoesOn) {
+TEST_F(PhysicsFixture, PauseFreezesBodiesAndResumeGoesOn) {
     auto b = box(100, 100, 20, 20);
     world.addBody(*b);
     seconds(0.25);
@@ -154,7 +154,7 @@ TEST_F(PhysicsTest, PauseFreezesBodiesAndResumeGoesOn) {
     EXPECT_GT(b->y, y + 5);
 }
 
-TEST_F(PhysicsTest, StopEndsEveryBodyAndStartMakesAFreshWorld) {
+TEST_F(PhysicsFixture, StopEndsEveryBodyAndStartMakesAFreshWorld) {
     world.setGravity(0, 0);
     auto a = box(100, 100, 20, 20), c = box(140, 100, 20, 20);
     auto body = world.addBody(*a);
@@ -177,7 +177,7 @@ TEST_F(PhysicsTest, StopEndsEveryBodyAndStartMakesAFreshWorld) {
     EXPECT_GT(a->y, 120);
 }
 
-TEST_F(PhysicsTest, AddingABodyWithoutAWorldOrAreaSaysSoAndGivesAnInertHandle) {
+TEST_F(PhysicsFixture, AddingABodyWithoutAWorldOrAreaSaysSoAndGivesAnInertHandle) {
     LogCapture log;
     world.stop();
     auto b = box(100, 100, 20, 20);
@@ -196,7 +196,7 @@ TEST_F(PhysicsTest, AddingABodyWithoutAWorldOrAreaSaysSoAndGivesAnInertHandle) {
     EXPECT_GT(flat->y, 100);  // a body without fixtures still falls
 }
 
-TEST_F(PhysicsTest, RemovingTheObjectRemovesItsBodyAndJoints) {
+TEST_F(PhysicsFixture, RemovingTheObjectRemovesItsBodyAndJoints) {
     auto a = box(100, 100, 20, 20), c = box(140, 100, 20, 20);
     auto body = world.addBody(*a);
     world.addBody(*c);
@@ -211,7 +211,7 @@ TEST_F(PhysicsTest, RemovingTheObjectRemovesItsBodyAndJoints) {
     EXPECT_GT(c->y, 120);
 }
 
-TEST_F(PhysicsTest, RemovingTheBodyKeepsTheObjectWhereItIs) {
+TEST_F(PhysicsFixture, RemovingTheBodyKeepsTheObjectWhereItIs) {
     auto b = box(100, 100, 20, 20);
     world.addBody(*b);
     seconds(0.5);
@@ -223,7 +223,7 @@ TEST_F(PhysicsTest, RemovingTheBodyKeepsTheObjectWhereItIs) {
     EXPECT_FALSE(b->isRemoved());
 }
 
-TEST_F(PhysicsTest, ObjectThatDiesOutsideTheTreeLosesItsBody) {
+TEST_F(PhysicsFixture, ObjectThatDiesOutsideTheTreeLosesItsBody) {
     auto loose = std::make_shared<TestBox>(20, 20);  // never put on the stage
     auto body = world.addBody(*loose);
     frames(1);
@@ -234,7 +234,7 @@ TEST_F(PhysicsTest, ObjectThatDiesOutsideTheTreeLosesItsBody) {
     EXPECT_EQ(world.bodyCount(), 0);
 }
 
-TEST_F(PhysicsTest, RemovingAGroupRemovesTheBodiesInside) {
+TEST_F(PhysicsFixture, RemovingAGroupRemovesTheBodiesInside) {
     auto g = newGroup(&rt.stage());
     auto a = box(100, 100, 20, 20, 0.5, 0.5, g.get());
     auto b = box(140, 100, 20, 20, 0.5, 0.5, g.get());
@@ -246,7 +246,7 @@ TEST_F(PhysicsTest, RemovingAGroupRemovesTheBodiesInside) {
 }
 
 // What a tween does: write x, y or rotation. The body must follow, static ones included.
-TEST_F(PhysicsTest, MovingAStaticObjectByCodeMovesItsBody) {
+TEST_F(PhysicsFixture, MovingAStaticObjectByCodeMovesItsBody) {
     auto shelf = box(100, 300, 80, 20);
     world.addBody(*shelf, {.type = BodyType::Static});
     shelf->x = 400;
@@ -262,7 +262,7 @@ TEST_F(PhysicsTest, MovingAStaticObjectByCodeMovesItsBody) {
     EXPECT_NEAR(ball->y, 300 - 10 - 10, 0.6);
 }
 
-TEST_F(PhysicsTest, RotatingAStaticObjectByCodeTurnsItsBody) {
+TEST_F(PhysicsFixture, RotatingAStaticObjectByCodeTurnsItsBody) {
     auto bar = box(300, 300, 200, 10);
     world.addBody(*bar, {.type = BodyType::Static});
     EXPECT_EQ(world.objectsAt(300, 250).size(), 0u);
@@ -272,7 +272,7 @@ TEST_F(PhysicsTest, RotatingAStaticObjectByCodeTurnsItsBody) {
     EXPECT_NEAR(world.bodyOf(*bar)->angle(), 90, 1e-3);
 }
 
-TEST_F(PhysicsTest, BodiesInAMovedGroupLiveWhereTheirObjectsShow) {
+TEST_F(PhysicsFixture, BodiesInAMovedGroupLiveWhereTheirObjectsShow) {
     auto g = newGroup(&rt.stage());
     g->x = 100;
     g->y = 50;
@@ -294,7 +294,7 @@ TEST_F(PhysicsTest, BodiesInAMovedGroupLiveWhereTheirObjectsShow) {
     EXPECT_NEAR(ball->contentBounds().yMax, 50 + 280, 0.6);
 }
 
-TEST_F(PhysicsTest, SameSetUpGivesTheSameRun) {
+TEST_F(PhysicsFixture, SameSetUpGivesTheSameRun) {
     auto run = [](std::vector<BodySnapshot>& out) {
         Runtime r;
         Physics& w = physics(r);
@@ -325,7 +325,7 @@ TEST_F(PhysicsTest, SameSetUpGivesTheSameRun) {
     }
 }
 
-TEST_F(PhysicsTest, ReplacingABodySaysSoAndKeepsOne) {
+TEST_F(PhysicsFixture, ReplacingABodySaysSoAndKeepsOne) {
     LogCapture log;
     auto b = box(100, 100, 20, 20);
     auto first = world.addBody(*b);
@@ -336,7 +336,7 @@ TEST_F(PhysicsTest, ReplacingABodySaysSoAndKeepsOne) {
     EXPECT_TRUE(log.contains("replaced"));
 }
 
-TEST_F(PhysicsTest, DroppingTheServiceLeavesHandlesInert) {
+TEST_F(PhysicsFixture, DroppingTheServiceLeavesHandlesInert) {
     auto b = box(100, 100, 20, 20);
     auto body = world.addBody(*b);
     rt.removeService<Physics>();
@@ -346,12 +346,12 @@ TEST_F(PhysicsTest, DroppingTheServiceLeavesHandlesInert) {
 }
 
 }  // namespace
-}  // namespace engine::testing
+}  // namespace engine::test
 
-namespace engine::testing {
+namespace engine::test {
 namespace {
 
-TEST_F(PhysicsTest, DroppingTheServiceFromInsideTheStep) {
+TEST_F(PhysicsFixture, DroppingTheServiceFromInsideTheStep) {
     floorAt(400);
     auto ball = box(300, 380, 20, 20);
     auto body = world.addBody(*ball);
@@ -367,4 +367,4 @@ TEST_F(PhysicsTest, DroppingTheServiceFromInsideTheStep) {
 }
 
 }  // namespace
-}  // namespace engine::testing
+}  // namespace engine::test

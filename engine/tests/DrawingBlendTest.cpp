@@ -1,14 +1,14 @@
 // Blend modes against a known background, on an object and handed down by its group.
-#include "DrawingSupport.hpp"
+#include "RenderFixture.hpp"
 #include "engine/Log.hpp"
 #include "engine/Shapes.hpp"
 
 using namespace engine;
-using namespace enginetest;
+using namespace engine::test;
 
 namespace {
 
-using BlendTest = RenderFixture;
+using BlendFixture = RenderFixture;
 
 // Background D = (100, 150, 200); source S = (200, 100, 50) at alpha 0.5, so S' = (100, 50, 25)
 // premultiplied. Expected values from each mode's definition.
@@ -35,7 +35,7 @@ std::shared_ptr<Rect> sourceRect(Group* parent) {
     return r;
 }
 
-TEST_F(BlendTest, ModesAgainstAKnownBackground) {
+TEST_F(BlendFixture, ModesAgainstAKnownBackground) {
     for (const auto& c : kCases) {
         runtime->stage().removeAllChildren();
         newRect(nullptr, 0, 0, 120, 160)->setFillColor(Color::rgb255(100, 150, 200));
@@ -52,7 +52,7 @@ TEST_F(BlendTest, ModesAgainstAKnownBackground) {
     }
 }
 
-TEST_F(BlendTest, AnObjectsOwnModeWinsOverItsGroups) {
+TEST_F(BlendFixture, AnObjectsOwnModeWinsOverItsGroups) {
     newRect(nullptr, 0, 0, 120, 160)->setFillColor(Color::rgb255(100, 150, 200));
     auto g = newGroup(nullptr);
     g->blendMode = BlendMode::Add;
@@ -61,7 +61,7 @@ TEST_F(BlendTest, AnObjectsOwnModeWinsOverItsGroups) {
     EXPECT_TRUE(near(pixel(60, 80), {89, 104, 120}, 3));
 }
 
-TEST_F(BlendTest, OverlayByTheAdvancedBlendEquationOrNormalWithOneLine) {
+TEST_F(BlendFixture, OverlayByTheAdvancedBlendEquationOrNormalWithOneLine) {
     newRect(nullptr, 0, 0, 120, 160)->setFillColor(Color::rgb255(100, 150, 200));
     auto g = newGroup(nullptr);  // overlay on a whole group, as a ride's segments use it
     g->blendMode = BlendMode::Overlay;

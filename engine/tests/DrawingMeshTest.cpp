@@ -1,5 +1,5 @@
 // Meshes with moving vertices, pictures with moved corners, and concave polygons with a stroke.
-#include "drawing_probes.hpp"
+#include "ProbeFixture.hpp"
 #include "engine/Effects.hpp"
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
@@ -9,13 +9,13 @@
 #include "engine/Tween.hpp"
 
 using namespace engine;
-using namespace enginetest;
+using namespace engine::test;
 
 namespace {
 
 const Rgba kRed{255, 0, 0}, kBlue{0, 0, 255}, kBlack{0, 0, 0};
 
-class MeshTest : public ProbeFixture {
+class MeshFixture : public ProbeFixture {
 protected:
     void SetUp() override {
         RenderFixture::SetUp();
@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(MeshTest, MovedVertexStretchesThePictureOverItsTriangles) {
+TEST_F(MeshFixture, MovedVertexStretchesThePictureOverItsTriangles) {
     auto mesh = newMesh(nullptr, "red.png", 40, 40);
     mesh->x = 20, mesh->y = 20;  // vertices 1 (0, 0), 2 (40, 0), 3 (0, 40), 4 (40, 40)
     render();
@@ -47,7 +47,7 @@ TEST_F(MeshTest, MovedVertexStretchesThePictureOverItsTriangles) {
     EXPECT_FALSE(mesh->getProperty("vertex4.z", v));
 }
 
-TEST_F(MeshTest, MeshFromVerticesAndBadIndices) {
+TEST_F(MeshFixture, MeshFromVerticesAndBadIndices) {
     LogCapture log;
     auto tex = loadTexture("red.png");
     auto mesh = std::make_shared<Mesh>(tex, std::vector<Vec2>{{0, 0}, {40, 0}, {0, 40}}, std::vector<Vec2>{{0, 0}, {1, 0}},
@@ -62,7 +62,7 @@ TEST_F(MeshTest, MeshFromVerticesAndBadIndices) {
     expectProbes("the one good triangle", {{15, 15, kRed}, {45, 45, kBlack}});
 }
 
-TEST_F(MeshTest, MovedCornersBendAPictureAndATrimmedFrame) {
+TEST_F(MeshFixture, MovedCornersBendAPictureAndATrimmedFrame) {
     auto img = newImageRect(nullptr, "red.png", 40, 40);
     img->x = 20, img->y = 20;
     double v = -1;
@@ -91,7 +91,7 @@ TEST_F(MeshTest, MovedCornersBendAPictureAndATrimmedFrame) {
     expectProbes("the region rises with the top edge", {{28, 95, kRed}, {22, 95, kBlack}});
 }
 
-TEST_F(MeshTest, ConcavePolygonFillsItsOutlineAndStrokesItsEdges) {
+TEST_F(MeshFixture, ConcavePolygonFillsItsOutlineAndStrokesItsEdges) {
     // An arrow head pointing right, notched at the back.
     auto arrow = newPolygon(nullptr, 20, 40, {0, 0, 80, 40, 0, 80, 30, 40});
     arrow->anchorX = arrow->anchorY = 0;

@@ -1,18 +1,18 @@
 // Clipping containers: both ways of placing children, a tweened size, turned and nested clips,
 // and where children are touched and found.
-#include "drawing_probes.hpp"
+#include "ProbeFixture.hpp"
 #include "engine/Container.hpp"
 #include "engine/Shapes.hpp"
 #include "engine/Tween.hpp"
 
 using namespace engine;
-using namespace enginetest;
+using namespace engine::test;
 
 namespace {
 
 const Rgba kRed{255, 0, 0}, kGreen{0, 255, 0}, kWhite{255, 255, 255}, kBlack{0, 0, 0};
 
-using ContainerTest = ProbeFixture;
+using ContainerFixture = ProbeFixture;
 
 // A 100 x 40 strip, red on its left half and green on its right, top-left at (x, y).
 std::shared_ptr<Group> twoColourStrip(Group* parent, double x, double y) {
@@ -23,11 +23,11 @@ std::shared_ptr<Group> twoColourStrip(Group* parent, double x, double y) {
     return g;
 }
 
-TEST_F(ContainerTest, HalfWidthShowsTheLeftPartFromTheOriginAndTheMiddleWhenCentred) {
+TEST_F(ContainerFixture, HalfWidthShowsTheLeftPartFromTheOriginAndTheMiddleWhenCentred) {
     struct Case {
         ChildPlacement placement;
         const char* what;
-        std::vector<Probe> probes;
+        std::vector<PixelProbe> probes;
     };
     // The container's box is (10, 20)-(60, 60) at half width; the strip covers it at full width.
     const Case cases[] = {
@@ -55,7 +55,7 @@ TEST_F(ContainerTest, HalfWidthShowsTheLeftPartFromTheOriginAndTheMiddleWhenCent
     }
 }
 
-TEST_F(ContainerTest, HeightFromTheBottomAnchorGrowsUpward) {
+TEST_F(ContainerFixture, HeightFromTheBottomAnchorGrowsUpward) {
     // A bar anchored at its bottom-left with children placed from its origin: its visible part
     // is the lower one.
     auto bar = newContainer(nullptr, 20, 100);
@@ -70,7 +70,7 @@ TEST_F(ContainerTest, HeightFromTheBottomAnchorGrowsUpward) {
     EXPECT_DOUBLE_EQ(bar->contentBounds().yMin, 70);
 }
 
-TEST_F(ContainerTest, TurnedContainerClipsToItsTurnedBox) {
+TEST_F(ContainerFixture, TurnedContainerClipsToItsTurnedBox) {
     auto box = newContainer(nullptr, 60, 60);
     box->anchorX = box->anchorY = 0.5;
     box->x = 60, box->y = 80;
@@ -81,7 +81,7 @@ TEST_F(ContainerTest, TurnedContainerClipsToItsTurnedBox) {
     expectProbes("corners of the unturned box", {{88, 108, kBlack}, {33, 53, kBlack}});
 }
 
-TEST_F(ContainerTest, NestedContainersShowWhereBothBoxesOverlap) {
+TEST_F(ContainerFixture, NestedContainersShowWhereBothBoxesOverlap) {
     auto outer = newContainer(nullptr, 60, 160);
     outer->placement = ChildPlacement::FromOrigin;
     outer->x = 40, outer->y = 0;  // x 40 .. 100
@@ -95,7 +95,7 @@ TEST_F(ContainerTest, NestedContainersShowWhereBothBoxesOverlap) {
     EXPECT_EQ(renderer->context().clipDepth(), 0);
 }
 
-TEST_F(ContainerTest, ChildrenAreFoundAndTouchedOnlyWhereTheyShow) {
+TEST_F(ContainerFixture, ChildrenAreFoundAndTouchedOnlyWhereTheyShow) {
     auto box = newContainer(nullptr, 100, 40);
     box->x = 10, box->y = 20;
     auto child = newRect(box.get(), 0, 0, 10, 10);
@@ -115,7 +115,7 @@ TEST_F(ContainerTest, ChildrenAreFoundAndTouchedOnlyWhereTheyShow) {
     wide->removeSelf();
 }
 
-TEST_F(ContainerTest, EmptyBoxDrawsNothing) {
+TEST_F(ContainerFixture, EmptyBoxDrawsNothing) {
     auto box = newContainer(nullptr, 100, 40);
     box->anchorX = box->anchorY = 0;
     newRect(box.get(), -50, -20, 100, 40);

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "physics_fixture.hpp"
+#include "engine/Value.hpp"
+#include "PhysicsFixture.hpp"
 
-namespace engine::testing {
+namespace engine::test {
 namespace {
 
 struct Seen {
@@ -17,9 +18,9 @@ struct Seen {
     bool locked;
 };
 
-class CollisionTest : public PhysicsTest {
+class CollisionFixture : public PhysicsFixture {
 protected:
-    CollisionTest() {
+    CollisionFixture() {
         floor = floorAt(400);
         ball = box(300, 340, 20, 20);
         ball->name = "ball";
@@ -30,7 +31,7 @@ protected:
     void record(DisplayObject& obj, const char* event, std::vector<Seen>& out) {
         obj.addEventListener(event, [this, &out](Event& e) {
             auto& c = static_cast<CollisionEvent&>(e);
-            out.push_back({e.fields["phase"], c.other->name, c.element, c.otherElement, c.hasPoint, c.x, c.y,
+            out.push_back({e.fields()["phase"], c.other->name, c.element, c.otherElement, c.hasPoint, c.x, c.y,
                            world.isLocked()});
             return false;
         });
@@ -38,7 +39,7 @@ protected:
     std::shared_ptr<TestBox> floor, ball;
 };
 
-TEST_F(CollisionTest, ReportsBeganAndEndedAfterTheStepWithTheOtherAndThePoint) {
+TEST_F(CollisionFixture, ReportsBeganAndEndedAfterTheStepWithTheOtherAndThePoint) {
     dropBall();
     world.bodyOf(*ball)->setSleepingAllowed(false);
     std::vector<Seen> onBall, onFloor;
@@ -68,7 +69,7 @@ TEST_F(CollisionTest, ReportsBeganAndEndedAfterTheStepWithTheOtherAndThePoint) {
     EXPECT_EQ(global.size(), 2u);
 }
 
-TEST_F(CollisionTest, ReportsNumberTheFixturesOfEachSide) {
+TEST_F(CollisionFixture, ReportsNumberTheFixturesOfEachSide) {
     world.setGravity(0, 0);
     // Two fixtures side by side; the ball meets the second.
     auto bar = box(100, 100, 10, 10);
@@ -87,7 +88,7 @@ TEST_F(CollisionTest, ReportsNumberTheFixturesOfEachSide) {
     EXPECT_EQ(onBar[0].otherElement, 1);
 }
 
-TEST_F(CollisionTest, SensorsReportWithoutPushing) {
+TEST_F(CollisionFixture, SensorsReportWithoutPushing) {
     auto body = dropBall();
     body->setSensor(true);
     EXPECT_TRUE(body->isSensor());
@@ -107,9 +108,9 @@ struct DisableCase {
     bool passesThrough;
 };
 
-class PreCollisionTest : public CollisionTest, public ::testing::WithParamInterface<DisableCase> {};
+class PreCollisionFixture : public CollisionFixture, public ::testing::WithParamInterface<DisableCase> {};
 
-TEST_P(PreCollisionTest, DisablingAContactActsForOneStep) {
+TEST_P(PreCollisionFixture, DisablingAContactActsForOneStep) {
     const DisableCase c = GetParam();
     dropBall();
     int calls = 0;
@@ -131,12 +132,12 @@ TEST_P(PreCollisionTest, DisablingAContactActsForOneStep) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PreCollisionTest,
+INSTANTIATE_TEST_SUITE_P(Cases, PreCollisionFixture,
                          ::testing::Values(DisableCase{"never", 0, false}, DisableCase{"once", 1, false},
                                            DisableCase{"always", -1, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CollisionTest, GlobalPreCollisionListenerCanDisableAndBeRemovedInside) {
+TEST_F(CollisionFixture, GlobalPreCollisionListenerCanDisableAndBeRemovedInside) {
     dropBall();
     int calls = 0;
     ListenerId id = 0;
@@ -157,9 +158,9 @@ struct ActionCase {
     std::function<void(Physics&, DisplayObject& ball)> check;
 };
 
-class HandlerActionTest : public CollisionTest, public ::testing::WithParamInterface<ActionCase> {};
+class HandlerActionFixture : public CollisionFixture, public ::testing::WithParamInterface<ActionCase> {};
 
-TEST_P(HandlerActionTest, IsAppliedSafely) {
+TEST_P(HandlerActionFixture, IsAppliedSafely) {
     const ActionCase& c = GetParam();
     dropBall();
     bool acted = false;
@@ -250,10 +251,10 @@ const ActionCase kActions[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Actions, HandlerActionTest, ::testing::ValuesIn(kActions),
+INSTANTIATE_TEST_SUITE_P(Actions, HandlerActionFixture, ::testing::ValuesIn(kActions),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CollisionTest, RemovingABodyAndItsJointInOneHandler) {
+TEST_F(CollisionFixture, RemovingABodyAndItsJointInOneHandler) {
     auto other = box(300, 300, 20, 20);
     world.addBody(*other, {.type = BodyType::Static});
     auto body = dropBall();
@@ -269,7 +270,7 @@ TEST_F(CollisionTest, RemovingABodyAndItsJointInOneHandler) {
     EXPECT_FALSE(body->isAlive());
 }
 
-TEST_F(CollisionTest, ARemovedBodyGetsNoLaterReportsAndItsPartnerNoEnd) {
+TEST_F(CollisionFixture, ARemovedBodyGetsNoLaterReportsAndItsPartnerNoEnd) {
     dropBall();
     std::vector<Seen> onBall, onFloor;
     record(*ball, kCollisionEvent, onBall);
@@ -280,7 +281,7 @@ TEST_F(CollisionTest, ARemovedBodyGetsNoLaterReportsAndItsPartnerNoEnd) {
     EXPECT_TRUE(onFloor.empty());
 }
 
-TEST_F(CollisionTest, CuttingAJointFromACollisionReport) {
+TEST_F(CollisionFixture, CuttingAJointFromACollisionReport) {
     // A ball hangs from a static hook by a pivot; a sensor line crosses it and cuts the joint.
     world.setGravity(0, 9.8);
     auto hook = box(300, 100, 10, 10);
@@ -311,9 +312,9 @@ struct FilterCase {
     bool collide;
 };
 
-class FilterTest : public PhysicsTest, public ::testing::WithParamInterface<FilterCase> {};
+class FilterFixture : public PhysicsFixture, public ::testing::WithParamInterface<FilterCase> {};
 
-TEST_P(FilterTest, FiltersDecideWhoMeets) {
+TEST_P(FilterFixture, FiltersDecideWhoMeets) {
     const FilterCase c = GetParam();
     auto shelf = box(300, 300, 200, 20);
     world.addBody(*shelf, {.type = BodyType::Static, .fixtures = {FixtureDef{.filter = c.a}}});
@@ -328,7 +329,7 @@ TEST_P(FilterTest, FiltersDecideWhoMeets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, FilterTest,
+    Cases, FilterFixture,
     ::testing::Values(FilterCase{"Defaults", {}, {}, true},
                       FilterCase{"MaskLeavesOutTheCategory", {.categoryBits = 2}, {.maskBits = 0xFFFF & ~2}, false},
                       FilterCase{"OneSidedMaskIsEnough", {.categoryBits = 1, .maskBits = 4}, {.categoryBits = 2}, false},
@@ -341,4 +342,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace engine::testing
+}  // namespace engine::test

@@ -1,7 +1,7 @@
 // The device backend. OpenAL Soft reads ALSOFT_DRIVERS once per process, so each case runs in
 // a fresh child process (gtest's "threadsafe" death-test style re-runs this binary) and reports
 // through its exit code.
-#include "audio_fixture.hpp"
+#include "AudioFixture.hpp"
 
 using namespace engine;
 
@@ -29,8 +29,8 @@ struct ChildChecks {
 
 void fallBackWhenNoDeviceOpens(AudioBackend which) {
     setenv("ALSOFT_DRIVERS", "nonexistent", 1);
-    audio_test::TempFolder folder;
-    audio_test::writeTone(folder.path() / "tone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 4410);
+    engine::test::TempFolder folder;
+    engine::test::writeTone(folder.path() / "tone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 4410);
     Clock clock;
     ChildChecks c;
     std::vector<std::string> lines;
@@ -62,9 +62,9 @@ TEST_F(AudioDeviceDeathTest, DeviceAlsoFallsBackRatherThanFail) {
 
 void playOnTheNullDevice() {
     setenv("ALSOFT_DRIVERS", "null", 1);
-    audio_test::TempFolder folder;
-    audio_test::writeTone(folder.path() / "tone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100);
-    audio_test::writeTone(folder.path() / "music.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100 * 3, 2);
+    engine::test::TempFolder folder;
+    engine::test::writeTone(folder.path() / "tone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100);
+    engine::test::writeTone(folder.path() / "music.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100 * 3, 2);
     Clock clock;
     ChildChecks c;
     LogCapture capture;

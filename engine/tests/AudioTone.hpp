@@ -1,14 +1,13 @@
 #pragma once
 // Sound files written on the spot with libsndfile, for tests and benchmarks of audio.
 #include <sndfile.h>
-#include <stdlib.h>
+
 
 #include <cmath>
 #include <filesystem>
-#include <string>
 #include <vector>
 
-namespace audio_test {
+namespace engine::test {
 
 // A sine tone of `frames` frames at 44.1 kHz; false when libsndfile would not write it.
 inline bool writeTone(const std::filesystem::path& path, int format, long frames, int channels = 1) {
@@ -25,23 +24,4 @@ inline bool writeTone(const std::filesystem::path& path, int format, long frames
     return ok;
 }
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "audio-test-XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-}  // namespace audio_test
+}  // namespace engine::test

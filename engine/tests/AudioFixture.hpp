@@ -7,17 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "audio_tone.hpp"
+#include "AudioTone.hpp"
+#include "TempFolder.hpp"
 #include "engine/Audio.hpp"
 #include "engine/Clock.hpp"
 #include "engine/Log.hpp"
 
-namespace audio_test {
+namespace engine::test {
 
 inline constexpr const char* kWav = "Sounds/one-second.wav";
 inline constexpr const char* kMp3 = "Sounds/quarter.mp3";
 
-class AudioTest : public ::testing::Test {
+class AudioFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(folder.path().empty());
@@ -70,4 +71,4 @@ struct Completions {
     }
 };
 
-}  // namespace audio_test
+}  // namespace engine::test

@@ -3,11 +3,11 @@
 #include <initializer_list>
 #include <string>
 
-#include "DrawingSupport.hpp"
+#include "RenderFixture.hpp"
 
-namespace enginetest {
+namespace engine::test {
 
-struct Probe {
+struct PixelProbe {
     int x, y;
     Rgba colour;
 };
@@ -16,12 +16,12 @@ class ProbeFixture : public RenderFixture {
 protected:
     template <class Probes>
     void expectProbes(const std::string& what, const Probes& probes, int tolerance = 8) {
-        for (const Probe& p : probes)
+        for (const PixelProbe& p : probes)
             EXPECT_TRUE(near(pixel(p.x, p.y), p.colour, tolerance)) << what << " at " << p.x << ", " << p.y;
     }
-    void expectProbes(const std::string& what, std::initializer_list<Probe> probes, int tolerance = 8) {
-        expectProbes<std::initializer_list<Probe>>(what, probes, tolerance);
+    void expectProbes(const std::string& what, std::initializer_list<PixelProbe> probes, int tolerance = 8) {
+        expectProbes<std::initializer_list<PixelProbe>>(what, probes, tolerance);
     }
 };
 
-}  // namespace enginetest
+}  // namespace engine::test

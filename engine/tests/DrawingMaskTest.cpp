@@ -1,5 +1,5 @@
 // Picture masks: fixed in the object's own space, moved, scaled and turned; on groups too.
-#include "drawing_probes.hpp"
+#include "ProbeFixture.hpp"
 #include "engine/Effects.hpp"
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
@@ -7,13 +7,13 @@
 #include "engine/Tween.hpp"
 
 using namespace engine;
-using namespace enginetest;
+using namespace engine::test;
 
 namespace {
 
 const Rgba kRed{255, 0, 0}, kBlack{0, 0, 0};
 
-class MaskTest : public ProbeFixture {
+class MaskFixture : public ProbeFixture {
 protected:
     void SetUp() override {
         RenderFixture::SetUp();
@@ -23,11 +23,11 @@ protected:
     }
 };
 
-TEST_F(MaskTest, MaskCutsAPictureWhereItIsWhiteAndHidesOutsideItself) {
+TEST_F(MaskFixture, MaskCutsAPictureWhereItIsWhiteAndHidesOutsideItself) {
     struct Case {
         const char* what;
         double scale, rotation, maskX, objectRotation;
-        std::vector<Probe> probes;
+        std::vector<PixelProbe> probes;
     };
     // The picture covers (20, 60)-(60, 100), its centre (40, 80); the mask is centred there.
     const Case cases[] = {
@@ -55,7 +55,7 @@ TEST_F(MaskTest, MaskCutsAPictureWhereItIsWhiteAndHidesOutsideItself) {
     }
 }
 
-TEST_F(MaskTest, GroupMaskIsFixedInTheGroupsSpaceAndMovesWithIt) {
+TEST_F(MaskFixture, GroupMaskIsFixedInTheGroupsSpaceAndMovesWithIt) {
     auto g = newGroup(nullptr);
     g->x = 60, g->y = 80;
     setMask(*g, "half.png");
@@ -74,7 +74,7 @@ TEST_F(MaskTest, GroupMaskIsFixedInTheGroupsSpaceAndMovesWithIt) {
     expectProbes("turned", {{75, 92, kBlack}, {85, 92, kRed}});
 }
 
-TEST_F(MaskTest, MaskPropertiesTweenAndClearing) {
+TEST_F(MaskFixture, MaskPropertiesTweenAndClearing) {
     auto img = newImageRect(nullptr, "red.png", 40, 40);
     img->x = 20, img->y = 60;
     double v = 0;
@@ -95,7 +95,7 @@ TEST_F(MaskTest, MaskPropertiesTweenAndClearing) {
     expectProbes("cleared", {{25, 80, kRed}, {55, 80, kRed}});
 }
 
-TEST_F(MaskTest, MissingMaskPictureLogsOnceAndLeavesTheObjectWhole) {
+TEST_F(MaskFixture, MissingMaskPictureLogsOnceAndLeavesTheObjectWhole) {
     auto img = newImageRect(nullptr, "red.png", 40, 40);
     img->x = 20, img->y = 60;
     LogCapture log;

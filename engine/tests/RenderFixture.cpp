@@ -1,24 +1,11 @@
-#include "DrawingSupport.hpp"
+#include "RenderFixture.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstring>
 
-namespace enginetest {
-
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "drawing-XXXXXX").string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    const char* made = mkdtemp(buf.data());
-    path_ = made ? made : pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
+namespace engine::test {
 
 void writePng(const std::string& path, int w, int h, const std::function<Rgba(int, int)>& at) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -95,4 +82,4 @@ int RenderFixture::countNear(Rgba c, int tolerance) const {
     return n;
 }
 
-}  // namespace enginetest
+}  // namespace engine::test

@@ -11,7 +11,7 @@
 namespace engine::test {
 
 // A tweenable with free-form numeric properties, and a switch for being alive.
-class Probe : public Tweenable {
+class TweenProbe : public Tweenable {
 public:
     std::map<std::string, double, std::less<>> values{{"x", 0}, {"y", 0}, {"alpha", 1}};
     bool alive = true;

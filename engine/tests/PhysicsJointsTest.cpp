@@ -2,14 +2,14 @@
 #include <cmath>
 
 #include "engine/Log.hpp"
-#include "physics_fixture.hpp"
+#include "PhysicsFixture.hpp"
 
-namespace engine::testing {
+namespace engine::test {
 namespace {
 
 double distance(const DisplayObject& a, const DisplayObject& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-TEST_F(PhysicsTest, WeldHoldsTwoBodiesTogether) {
+TEST_F(PhysicsFixture, WeldHoldsTwoBodiesTogether) {
     for (bool welded : {true, false}) {
         SCOPED_TRACE(welded ? "welded" : "loose");
         world.setGravity(0, 0);
@@ -34,7 +34,7 @@ TEST_F(PhysicsTest, WeldHoldsTwoBodiesTogether) {
 }
 
 // A look of density 0 welded to a ball (a sensor that only shows) must not hold the ball back.
-TEST_F(PhysicsTest, MasslessWeldedLookFollowsWithoutPinningItsCarrier) {
+TEST_F(PhysicsFixture, MasslessWeldedLookFollowsWithoutPinningItsCarrier) {
     world.setGravity(0, 0);
     auto ball = box(100, 100, 30, 30), look = box(100, 100, 4, 4);
     auto ballBody = world.addBody(*ball);
@@ -48,7 +48,7 @@ TEST_F(PhysicsTest, MasslessWeldedLookFollowsWithoutPinningItsCarrier) {
     EXPECT_NEAR(look->x, ball->x, 0.5);
 }
 
-TEST_F(PhysicsTest, TouchJointPullsTowardItsTargetUntilRemoved) {
+TEST_F(PhysicsFixture, TouchJointPullsTowardItsTargetUntilRemoved) {
     world.setGravity(0, 0);
     auto b = box(100, 100, 30, 30);
     auto body = world.addBody(*b, {.linearDamping = 5});
@@ -68,7 +68,7 @@ TEST_F(PhysicsTest, TouchJointPullsTowardItsTargetUntilRemoved) {
     EXPECT_EQ(world.jointCount(), 0);
 }
 
-TEST_F(PhysicsTest, TouchJointForceIsCapped) {
+TEST_F(PhysicsFixture, TouchJointForceIsCapped) {
     world.setGravity(0, 0);
     auto b = box(100, 100, 30, 30);
     auto body = world.addBody(*b);
@@ -81,9 +81,9 @@ TEST_F(PhysicsTest, TouchJointForceIsCapped) {
 }
 
 // A bar pivoted at its left end on a static hook, falling clockwise under gravity.
-class PivotTest : public PhysicsTest {
+class PivotFixture : public PhysicsFixture {
 protected:
-    PivotTest() {
+    PivotFixture() {
         hook = box(200, 100, 10, 10);
         world.addBody(*hook, {.type = BodyType::Static});
         bar = box(200, 100, 100, 10, 0, 0.5);
@@ -94,7 +94,7 @@ protected:
     std::shared_ptr<PivotJoint> pivot;
 };
 
-TEST_F(PivotTest, LimitsStopTheTurn) {
+TEST_F(PivotFixture, LimitsStopTheTurn) {
     pivot->setLimits(-10, 30);
     pivot->enableLimits(true);
     double most = 0;
@@ -114,7 +114,7 @@ TEST_F(PivotTest, LimitsStopTheTurn) {
     EXPECT_GT(bar->rotation, 60);
 }
 
-TEST_F(PivotTest, WithoutLimitsTheBarSwingsDown) {
+TEST_F(PivotFixture, WithoutLimitsTheBarSwingsDown) {
     double most = 0;
     for (int i = 0; i < 90; ++i) {
         frames(1);
@@ -123,7 +123,7 @@ TEST_F(PivotTest, WithoutLimitsTheBarSwingsDown) {
     EXPECT_GT(most, 80);
 }
 
-TEST_F(PivotTest, LimitsGivenUpperFirstAreSwapped) {
+TEST_F(PivotFixture, LimitsGivenUpperFirstAreSwapped) {
     LogCapture log;
     pivot->setLimits(30, -10);
     EXPECT_EQ(pivot->lowerLimit(), -10);
@@ -131,7 +131,7 @@ TEST_F(PivotTest, LimitsGivenUpperFirstAreSwapped) {
     EXPECT_TRUE(log.contains("pivot limits"));
 }
 
-TEST_F(PivotTest, MotorTurnsTheBarAgainstGravity) {
+TEST_F(PivotFixture, MotorTurnsTheBarAgainstGravity) {
     world.setGravity(0, 0);
     pivot->setMaxMotorTorque(1000);
     pivot->setMotorSpeed(-45);
@@ -142,7 +142,7 @@ TEST_F(PivotTest, MotorTurnsTheBarAgainstGravity) {
 }
 
 // A hook that a tween slides sideways drags the hanging bar along.
-TEST_F(PivotTest, HookMovedByCodeCarriesTheJointedBody) {
+TEST_F(PivotFixture, HookMovedByCodeCarriesTheJointedBody) {
     pivot->setLimits(-5, 5);
     pivot->enableLimits(true);
     world.setGravity(0, 0);
@@ -154,7 +154,7 @@ TEST_F(PivotTest, HookMovedByCodeCarriesTheJointedBody) {
     EXPECT_NEAR(bar->y, 100, 1);
 }
 
-TEST_F(PhysicsTest, JointOfARemovedBodyIsInert) {
+TEST_F(PhysicsFixture, JointOfARemovedBodyIsInert) {
     auto a = box(100, 100, 20, 20), b = box(130, 100, 20, 20);
     world.addBody(*a);
     world.addBody(*b);
@@ -167,7 +167,7 @@ TEST_F(PhysicsTest, JointOfARemovedBodyIsInert) {
     seconds(0.2);
 }
 
-TEST_F(PhysicsTest, JointOnAnObjectWithoutBodySaysSo) {
+TEST_F(PhysicsFixture, JointOnAnObjectWithoutBodySaysSo) {
     LogCapture log;
     auto a = box(100, 100, 20, 20), b = box(130, 100, 20, 20);
     world.addBody(*a);
@@ -177,7 +177,7 @@ TEST_F(PhysicsTest, JointOnAnObjectWithoutBodySaysSo) {
     EXPECT_TRUE(log.contains("'bare'"));
 }
 
-TEST_F(PhysicsTest, DistanceJointKeepsItsLengthOrSprings) {
+TEST_F(PhysicsFixture, DistanceJointKeepsItsLengthOrSprings) {
     world.setGravity(0, 0);
     auto anchor = box(300, 100, 10, 10);
     world.addBody(*anchor, {.type = BodyType::Static});
@@ -207,4 +207,4 @@ TEST_F(PhysicsTest, DistanceJointKeepsItsLengthOrSprings) {
 }
 
 }  // namespace
-}  // namespace engine::testing
+}  // namespace engine::test

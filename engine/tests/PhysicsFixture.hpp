@@ -7,7 +7,7 @@
 #include "engine/Physics.hpp"
 #include "engine/Runtime.hpp"
 
-namespace engine::testing {
+namespace engine::test {
 
 // A leaf with a size and nothing to draw.
 class TestBox : public DisplayObject {
@@ -20,9 +20,9 @@ private:
     double w_, h_;
 };
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsFixture : public ::testing::Test {
 protected:
-    PhysicsTest() { world.start(); }
+    PhysicsFixture() { world.start(); }
 
     // A box on the stage (or in `parent`) with its anchor at (x, y).
     std::shared_ptr<TestBox> box(double x, double y, double w, double h, double ax = 0.5, double ay = 0.5,
@@ -52,4 +52,4 @@ protected:
     Physics& world = physics(rt);
 };
 
-}  // namespace engine::testing
+}  // namespace engine::test
