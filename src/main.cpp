@@ -17,7 +17,7 @@
 #include "Classes/Util/Backbutton.hpp"
 #include "Classes/utils.hpp"
 #include "Classes/GameConfig.hpp"
-#include "Scenes/Games/CandyCatch.hpp"
+#include "Scenes/Games/GameDeclaration.hpp"
 #include "Scenes/scene-landing.hpp"
 #include "Scenes/scene-main-menu.hpp"
 #include "Scenes/scene-stand-in-game.hpp"
@@ -198,7 +198,7 @@ void startApp(engine::Runtime& rt) {
     enter.effect = engine::SceneEffect::None;
     enter.time = 0;
     rt.scenes().gotoScene(Scenes::scene_landing::kSceneName, enter);
-    step("enter Scenes.scene-landing");
+    step(std::string("enter ") + Scenes::scene_landing::kSceneName);
 }
 
 void registerAppScenes(engine::SceneManager& scenes) {
@@ -210,7 +210,7 @@ void registerAppScenes(engine::SceneManager& scenes) {
     common::scene_parents2::registerScene(scenes);
     common::scene_more_apps::registerScene(scenes);
     scene_privacy::registerScene(scenes);
-    Scenes::Games::CandyCatch::registerScene(scenes);
+    Scenes::Games::registerGames(scenes);
 }
 
 void registerStandInGames(engine::SceneManager& scenes) {

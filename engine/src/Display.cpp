@@ -7,6 +7,7 @@
 #include "Decorations.hpp"
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
+#include "engine/Value.hpp"
 
 namespace engine {
 namespace {
@@ -34,7 +35,10 @@ bool Tweenable::setProperty(std::string_view, double) { return false; }
 // --- DisplayObject ---------------------------------------------------------------------------
 
 DisplayObject::DisplayObject()
-    : anchorX(g_defaultAnchor.x), anchorY(g_defaultAnchor.y), identity_("object: " + std::to_string(g_nextIdentity++)) {}
+    : anchorX(g_defaultAnchor.x),
+      anchorY(g_defaultAnchor.y),
+      identity_("object: " + std::to_string(g_nextIdentity++)),
+      data_(Value::object()) {}
 
 DisplayObject::~DisplayObject() = default;
 
@@ -85,7 +89,7 @@ Vec2 DisplayObject::contentToLocal(double cx, double cy) const { return contentT
 void DisplayObject::removeSelf() {
     if (removed_) return;
     // Keep ourselves alive while the parent lets go of us.
-    auto keep = self();
+    auto keep = selfAs<DisplayObject>();
     if (parent_) parent_->detach(this);
     markRemoved();
 }
@@ -96,6 +100,7 @@ void DisplayObject::markRemoved() {
     onRemoved();
     if (Runtime* r = Runtime::current()) r->objectRemoved(*this);
     removeAllEventListeners();
+    dropOwnedListeners();
 }
 
 void DisplayObject::toFront() {

@@ -9,17 +9,13 @@ namespace {
 
 enum ListenerKind { kTouchKind, kTapKind, kKeyKind, kRemovedKind };
 
+// A game may dispatch a plain event under the same name; only our own kind reaches fn.
 template <class E, class Fn>
-ListenerId addTypedListener(DisplayObject& obj, const char* name, Fn fn) {
-    // A game may dispatch a plain event under the same name; only our own kind reaches fn.
-    return obj.addEventListener(name, [fn = std::move(fn)](Event& e) {
-        auto* typed = dynamic_cast<E*>(&e);
-        return typed ? fn(*typed) : false;
-    });
-}
-
-std::shared_ptr<DisplayObject> handleOf(DisplayObject* obj) {
-    return std::static_pointer_cast<DisplayObject>(obj->weak_from_this().lock());
+EventHandler typed(Fn fn) {
+    return [fn = std::move(fn)](Event& e) {
+        auto* event = dynamic_cast<E*>(&e);
+        return event ? fn(*event) : false;
+    };
 }
 
 }  // namespace
@@ -35,11 +31,19 @@ const char* phaseName(TouchPhase p) {
 }
 
 ListenerId addTouchListener(DisplayObject& obj, TouchHandler fn) {
-    return addTypedListener<TouchEvent>(obj, "touch", std::move(fn));
+    return obj.addEventListener("touch", typed<TouchEvent>(std::move(fn)));
 }
 
 ListenerId addTapListener(DisplayObject& obj, TapHandler fn) {
-    return addTypedListener<TapEvent>(obj, "tap", std::move(fn));
+    return obj.addEventListener("tap", typed<TapEvent>(std::move(fn)));
+}
+
+ListenerId addTouchListener(DisplayObject& obj, DisplayObject& owner, TouchHandler fn) {
+    return obj.addEventListener("touch", owner, typed<TouchEvent>(std::move(fn)));
+}
+
+ListenerId addTapListener(DisplayObject& obj, DisplayObject& owner, TapHandler fn) {
+    return obj.addEventListener("tap", owner, typed<TapEvent>(std::move(fn)));
 }
 
 // --- touches --------------------------------------------------------------------------------
@@ -105,7 +109,7 @@ void Input::collectOrder(double x, double y, std::vector<std::shared_ptr<Display
     for (DisplayObject* hit : hits) {
         for (DisplayObject* o = hit; o; o = o->parent()) {
             if (seen(o)) break;  // the rest of this chain is already queued
-            if (auto h = handleOf(o)) order.push_back(std::move(h));
+            if (auto h = o->selfAs<DisplayObject>()) order.push_back(std::move(h));
         }
     }
 }
@@ -207,7 +211,7 @@ Input::TouchState Input::touchState(int id, double x, double y, double t) const 
 void Input::setFocus(DisplayObject* obj, int id) {
     std::erase_if(focus_, [id](const Focus& f) { return f.id == id; });
     if (!obj || obj->isRemoved()) return;
-    focus_.push_back({id, handleOf(obj)});
+    focus_.push_back({id, obj->weakSelf<DisplayObject>()});
 }
 
 std::shared_ptr<DisplayObject> Input::focusHandle(int id) const {
@@ -226,24 +230,40 @@ void Input::forget(const DisplayObject* obj) {
         auto held = f.obj.lock();
         return !held || held.get() == obj;
     });
+    for (auto& l : screen_) {
+        if (!l.owner.is(obj)) continue;
+        l.kind = kRemovedKind;
+        needsCompaction_ = true;
+    }
+    compactListeners();
 }
 
 // --- screen and key listeners ------------------------------------------------------------------
 
-ListenerId Input::addScreenTouchListener(TouchHandler fn) {
-    screen_.push_back({nextId_, kTouchKind, std::move(fn), nullptr, nullptr});
-    return nextId_++;
+ListenerId Input::addScreen(ScreenListener l) {
+    l.id = nextId_++;
+    screen_.push_back(std::move(l));
+    return screen_.back().id;
 }
 
-ListenerId Input::addScreenTapListener(TapHandler fn) {
-    screen_.push_back({nextId_, kTapKind, nullptr, std::move(fn), nullptr});
-    return nextId_++;
+ListenerId Input::addOwnedScreen(DisplayObject& owner, ScreenListener l) {
+    if (!l.owner.bind(owner, "screen listener")) return 0;
+    return addScreen(std::move(l));
 }
 
-ListenerId Input::addKeyListener(KeyHandler fn) {
-    screen_.push_back({nextId_, kKeyKind, nullptr, nullptr, std::move(fn)});
-    return nextId_++;
+ListenerId Input::addScreenTouchListener(TouchHandler fn) { return addScreen({0, kTouchKind, std::move(fn), nullptr, nullptr}); }
+
+ListenerId Input::addScreenTapListener(TapHandler fn) { return addScreen({0, kTapKind, nullptr, std::move(fn), nullptr}); }
+
+ListenerId Input::addScreenTouchListener(DisplayObject& owner, TouchHandler fn) {
+    return addOwnedScreen(owner, {0, kTouchKind, std::move(fn), nullptr, nullptr});
 }
+
+ListenerId Input::addScreenTapListener(DisplayObject& owner, TapHandler fn) {
+    return addOwnedScreen(owner, {0, kTapKind, nullptr, std::move(fn), nullptr});
+}
+
+ListenerId Input::addKeyListener(KeyHandler fn) { return addScreen({0, kKeyKind, nullptr, nullptr, std::move(fn)}); }
 
 void Input::removeListener(ListenerId id) {
     for (auto& l : screen_) {
@@ -269,6 +289,13 @@ bool Input::callScreen(int kind, bool stopAtFirst, Call call) {
     const std::size_t count = screen_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (screen_[i].kind != kind) continue;
+        std::shared_ptr<EventTarget> owner;
+        if (!screen_[i].owner.admits(owner)) {
+            // Its owner went without being removed.
+            screen_[i].kind = kRemovedKind;
+            needsCompaction_ = true;
+            continue;
+        }
         // A copy: the listener may add listeners, and the vector may move under it.
         ScreenListener l = screen_[i];
         if (call(l)) {

@@ -3,6 +3,7 @@
 
 #include "PhysicsInternal.hpp"
 #include "engine/Log.hpp"
+#include "engine/Value.hpp"
 
 namespace engine {
 namespace {
@@ -333,14 +334,14 @@ CollisionEvent makeEvent(const char* name, CollisionPhase phase, std::shared_ptr
     ev.element = element;
     ev.otherElement = otherElement;
     ev.hasPoint = hasPoint;
-    ev.fields["phase"] = phaseName(phase);
-    ev.fields["element"] = element;
-    ev.fields["otherElement"] = otherElement;
+    ev.fields()["phase"] = phaseName(phase);
+    ev.fields()["element"] = element;
+    ev.fields()["otherElement"] = otherElement;
     if (hasPoint) {
         ev.x = point.x;
         ev.y = point.y;
-        ev.fields["x"] = point.x;
-        ev.fields["y"] = point.y;
+        ev.fields()["x"] = point.x;
+        ev.fields()["y"] = point.y;
     }
     return ev;
 }
@@ -353,7 +354,8 @@ void Physics::dispatchTo(const std::shared_ptr<DisplayObject>& obj, CollisionEve
 }
 
 bool Physics::hasGlobal(bool pre) const {
-    return std::any_of(listeners_.begin(), listeners_.end(), [pre](const auto& l) { return l.pre == pre && !l.removed; });
+    return std::any_of(listeners_.begin(), listeners_.end(),
+                       [pre](const auto& l) { return l.pre == pre && !l.removed && !l.owner.lapsed(); });
 }
 
 void Physics::callGlobal(CollisionEvent& ev, bool pre) {
@@ -361,10 +363,26 @@ void Physics::callGlobal(CollisionEvent& ev, bool pre) {
     const std::size_t n = listeners_.size();  // listeners added meanwhile wait for the next report
     for (std::size_t i = 0; i < n; ++i) {
         if (listeners_[i].removed || listeners_[i].pre != pre) continue;
+        std::shared_ptr<EventTarget> owner;
+        if (!listeners_[i].owner.admits(owner)) {
+            listeners_[i].removed = true;  // its owner went without being removed
+            continue;
+        }
         auto fn = listeners_[i].fn;
         fn(ev);
     }
-    if (--dispatchDepth_ == 0) std::erase_if(listeners_, [](const auto& l) { return l.removed; });
+    --dispatchDepth_;
+    compactGlobal();
+}
+
+void Physics::dropListenersOwnedBy(const DisplayObject& owner) {
+    for (auto& l : listeners_)
+        if (l.owner.is(&owner)) l.removed = true;
+    compactGlobal();
+}
+
+void Physics::compactGlobal() {
+    if (dispatchDepth_ == 0) std::erase_if(listeners_, [](const auto& l) { return l.removed; });
 }
 
 void Physics::deliver(Report& r) {
@@ -425,36 +443,57 @@ void Physics::preSolve(b2Contact* c) {
     if (!live()) c->SetEnabled(false);
 }
 
-ListenerId Physics::addCollisionListener(CollisionHandler fn) {
-    listeners_.push_back({nextListener_, false, std::move(fn), false});
-    return nextListener_++;
+ListenerId Physics::addGlobal(GlobalListener l) {
+    l.id = nextListener_++;
+    listeners_.push_back(std::move(l));
+    return listeners_.back().id;
 }
 
-ListenerId Physics::addPreCollisionListener(CollisionHandler fn) {
-    listeners_.push_back({nextListener_, true, std::move(fn), false});
-    return nextListener_++;
+ListenerId Physics::addCollisionListener(CollisionHandler fn) { return addGlobal({0, false, std::move(fn), false}); }
+
+ListenerId Physics::addPreCollisionListener(CollisionHandler fn) { return addGlobal({0, true, std::move(fn), false}); }
+
+ListenerId Physics::addCollisionListener(DisplayObject& owner, CollisionHandler fn) {
+    GlobalListener l{0, false, std::move(fn), false};
+    return l.owner.bind(owner, "collision listener") ? addGlobal(std::move(l)) : 0;
+}
+
+ListenerId Physics::addPreCollisionListener(DisplayObject& owner, CollisionHandler fn) {
+    GlobalListener l{0, true, std::move(fn), false};
+    return l.owner.bind(owner, "pre-collision listener") ? addGlobal(std::move(l)) : 0;
 }
 
 void Physics::removeListener(ListenerId id) {
     for (auto& l : listeners_)
         if (l.id == id) l.removed = true;
-    if (dispatchDepth_ == 0) std::erase_if(listeners_, [](const auto& l) { return l.removed; });
+    compactGlobal();
 }
 
 namespace {
 
-ListenerId listenTyped(DisplayObject& obj, const char* name, CollisionHandler fn) {
-    return obj.addEventListener(name, [fn = std::move(fn)](Event& e) {
+EventHandler typed(CollisionHandler fn) {
+    return [fn = std::move(fn)](Event& e) {
         if (auto* c = dynamic_cast<CollisionEvent*>(&e)) fn(*c);
         return false;
-    });
+    };
 }
 
 }  // namespace
 
-ListenerId onCollision(DisplayObject& obj, CollisionHandler fn) { return listenTyped(obj, kCollisionEvent, std::move(fn)); }
+ListenerId onCollision(DisplayObject& obj, CollisionHandler fn) {
+    return obj.addEventListener(kCollisionEvent, typed(std::move(fn)));
+}
+
 ListenerId onPreCollision(DisplayObject& obj, CollisionHandler fn) {
-    return listenTyped(obj, kPreCollisionEvent, std::move(fn));
+    return obj.addEventListener(kPreCollisionEvent, typed(std::move(fn)));
+}
+
+ListenerId onCollision(DisplayObject& obj, DisplayObject& owner, CollisionHandler fn) {
+    return obj.addEventListener(kCollisionEvent, owner, typed(std::move(fn)));
+}
+
+ListenerId onPreCollision(DisplayObject& obj, DisplayObject& owner, CollisionHandler fn) {
+    return obj.addEventListener(kPreCollisionEvent, owner, typed(std::move(fn)));
 }
 
 void ContactHandle::setEnabled(bool on) {

@@ -219,7 +219,10 @@ void Physics::detachBody(Body& body) {
     destroyLater(b);
 }
 
-void Physics::objectRemoved(DisplayObject& obj) { removeBody(obj); }
+void Physics::objectRemoved(DisplayObject& obj) {
+    removeBody(obj);
+    dropListenersOwnedBy(obj);
+}
 
 std::shared_ptr<Body> Physics::bodyOf(const DisplayObject& obj) const {
     auto it = bodies_.find(&obj);

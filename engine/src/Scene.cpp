@@ -6,6 +6,7 @@
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Texture.hpp"
+#include "engine/Value.hpp"
 
 namespace engine {
 namespace {
@@ -205,7 +206,7 @@ void SceneManager::animate(Group* outgoing, Group* incoming, SceneEffect effect,
     }
     TweenManager& tw = rt_.systemTweens();
     const double w = rt_.content().width, h = rt_.content().height;
-    auto ref = [](Group* g) { return std::static_pointer_cast<Tweenable>(g->self()); };
+    auto ref = [](Group* g) { return g->selfAs<Tweenable>(); };
     switch (effect) {
         case SceneEffect::CrossFade:
         case SceneEffect::Fade: {

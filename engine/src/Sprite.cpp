@@ -38,7 +38,7 @@ public:
         for (std::size_t i = 0; i < count; ++i) {
             Sprite* s = sprites[i];
             if (!s) continue;
-            const auto keep = s->weak_from_this().lock();  // a handler may drop the last handle
+            const auto keep = s->selfAs<Sprite>();  // a handler may drop the last handle
             s->advance(dtMs);
         }
         if (list_->holes) {

@@ -3,30 +3,14 @@
 #include "AppContext.hpp"
 #include "Classes/Ads.hpp"
 #include "Classes/Graphics/Text.hpp"
-#include "Classes/Util/Backbutton.hpp"
 #include "Classes/Sound/SoundControl.hpp"
+#include "Classes/Util/Backbutton.hpp"
+#include "Scenes/Games/SceneBase.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shapes.hpp"
 
 namespace Scenes::scene_stand_in_game {
 namespace {
-
-constexpr const char* kMainMenu = "Scenes.scene-main-menu";
-constexpr const char* kInterstitial = "transition-helper-ADS";
-constexpr const char* kReplay = "replay-helper";
-constexpr double kLeaveMs = 400;
-
-bool interstitialDue() {
-    return hasCtx() && ctx().ads && ctx().ads->hasInterstitial() && ctx().ads->canShowInterstitial();
-}
-
-void go(const std::string& scene, engine::SceneEffect effect, engine::Value params = {}) {
-    engine::SceneOptions o;
-    o.effect = effect;
-    o.time = kLeaveMs;
-    o.params = std::move(params);
-    engine::rt().scenes().gotoScene(scene, o);
-}
 
 // A line of text on a soft backing across the screen at height `top`; "button" and the action
 // when a touch ends on it.
@@ -47,7 +31,7 @@ std::shared_ptr<engine::Group> addLink(engine::Group& view, const std::string& l
     link->y = top;
     engine::addTouchListener(*link, [action](engine::TouchEvent& e) {
         if (e.phase != engine::TouchPhase::Ended) return true;
-        if (hasCtx() && ctx().sound_controls) ctx().sound_controls->play_effect("button");
+        Classes::Sound::play("button");
         action();
         return true;
     });
@@ -62,20 +46,9 @@ void backHandler() {
 
 }  // namespace
 
-void leaveHome() {
-    if (interstitialDue())
-        go(kInterstitial, engine::SceneEffect::CrossFade, {{"next_scene", kMainMenu}});
-    else
-        go(kMainMenu, engine::SceneEffect::SlideRight);
-}
+void leaveHome() { Games::leaveHome(); }
 
-void leaveReplay() {
-    const std::string current = engine::rt().scenes().currentName();
-    if (interstitialDue())
-        go(kInterstitial, engine::SceneEffect::CrossFade, {{"next_scene", current}});
-    else
-        go(kReplay, engine::SceneEffect::CrossFade);
-}
+void leaveReplay() { Games::leaveReplay(engine::rt().scenes().currentName()); }
 
 void StandInGame::create(engine::SceneEvent&) {
     const engine::ContentArea& area = engine::rt().content();

@@ -9,6 +9,7 @@
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shapes.hpp"
+#include "engine/Value.hpp"
 #include "engine/Tween.hpp"
 
 namespace common::comp_slideView_info {

@@ -2,6 +2,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
+#include "engine/Value.hpp"
 
 namespace common::links {
 namespace {

@@ -6,6 +6,7 @@
 #include "AppContext.hpp"
 #include "Classes/Ads.hpp"
 #include "Classes/Util/Backbutton.hpp"
+#include "Scenes/scene-main-menu.hpp"
 #include "common/comp_grownups_press.hpp"
 #include "common/links.hpp"
 #include "engine/Image.hpp"
@@ -20,7 +21,6 @@ namespace {
 namespace press = comp_grownups_press;
 using engine::Group;
 
-constexpr const char* kMainMenu = "Scenes.scene-main-menu";
 constexpr const char* kFolder = "common/Images/parents/";
 constexpr double kBackSlideMs = 400;
 constexpr int kWideFromTenths = 17;
@@ -142,7 +142,7 @@ void goBack() {
     engine::SceneOptions o;
     o.effect = engine::SceneEffect::SlideRight;
     o.time = kBackSlideMs;
-    scenes.gotoScene(previous.empty() ? kMainMenu : previous, o);
+    scenes.gotoScene(previous.empty() ? Scenes::scene_main_menu::kSceneName : previous, o);
 }
 
 void ParentsScene::create(engine::SceneEvent&) {

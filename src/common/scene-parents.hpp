@@ -4,8 +4,8 @@
 // right that opens the privacy overlay. The pages are pictures; what a grown-up taps on them
 // are hot spots laid over the pictures, not drawn, each counted in analytics.
 //
-// Two scenes are built by this one builder from a layout table each: "common.scene-parents"
-// (entered from the header's Info) and "common.scene-parents2" (scene-parents2.hpp; nothing
+// Two scenes are built by this one builder from a layout table each: this module's scene
+// (entered from the header's Info) and the second parents' scene (scene-parents2.hpp; nothing
 // leads to it). They differ only in the values of `Layout`.
 #include <memory>
 #include <string>

@@ -10,7 +10,7 @@ namespace {
 
 using namespace menustest;
 
-class Landing : public ::testing::Test {
+class LandingFixture : public ::testing::Test {
 protected:
     TempFolder data;
 };
@@ -19,7 +19,7 @@ Scenes::scene_landing::LandingScene& landingOf(AppStart& app) {
     return *static_cast<Scenes::scene_landing::LandingScene*>(app.scenes().find(kLanding));
 }
 
-TEST_F(Landing, PlayButtonPopsEveryTwoSecondsWhileItPulses) {
+TEST_F(LandingFixture, PlayButtonPopsEveryTwoSecondsWhileItPulses) {
     AppStart app(data.path());
     const double gS = ctx().globalScale;
     engine::DisplayObject& play = *landingOf(app).playButton();
@@ -38,7 +38,7 @@ TEST_F(Landing, PlayButtonPopsEveryTwoSecondsWhileItPulses) {
 
 // Every round is timed from the pulse's start, so that a long stay on the landing does not
 // drift: after 30 rounds the pop and the swell are still on the 2000 ms beat.
-TEST_F(Landing, ThePulseKeepsItsBeat) {
+TEST_F(LandingFixture, ThePulseKeepsItsBeat) {
     AppStart app(data.path());
     const double gS = ctx().globalScale;
     engine::DisplayObject& play = *landingOf(app).playButton();
@@ -66,7 +66,7 @@ TEST_F(Landing, ThePulseKeepsItsBeat) {
 }
 
 // Where the pictures and the header stand, by the screen's width.
-TEST_F(Landing, LayoutFollowsTheScreen) {
+TEST_F(LandingFixture, LayoutFollowsTheScreen) {
     struct Case { int w, h; double W, moreX; };
     const Case cases[] = {
         {540, 960, 486.4, 327.65},  // the more-apps button's left edge on a 486.4-wide area
@@ -104,7 +104,7 @@ TEST_F(Landing, LayoutFollowsTheScreen) {
     }
 }
 
-TEST_F(Landing, HeaderSectionsLeadWhereTheySay) {
+TEST_F(LandingFixture, HeaderSectionsLeadWhereTheySay) {
     struct Case { const char* button; const char* section; const char* scene; };
     const Case cases[] = {
         {"header-Info", "Info", "common.scene-parents"},
@@ -129,7 +129,7 @@ TEST_F(Landing, HeaderSectionsLeadWhereTheySay) {
     }
 }
 
-TEST_F(Landing, RateOpensThePopupAndChangesNothingElse) {
+TEST_F(LandingFixture, RateOpensThePopupAndChangesNothingElse) {
     AppStart app(data.path());
     ctx().backbutton->push([] {});
     app.driver.advance(100);
@@ -145,7 +145,7 @@ TEST_F(Landing, RateOpensThePopupAndChangesNothingElse) {
     EXPECT_EQ(app.plays(kPopSound), 2) << "the pulse goes on";
 }
 
-TEST_F(Landing, PlayAtTheLargestGoesToTheMenuAndEndsThePulse) {
+TEST_F(LandingFixture, PlayAtTheLargestGoesToTheMenuAndEndsThePulse) {
     AppStart app(data.path());
     app.driver.advance(1000);  // the button at its largest
     ASSERT_TRUE(app.driver.tapObject("landing-play"));
@@ -158,7 +158,7 @@ TEST_F(Landing, PlayAtTheLargestGoesToTheMenuAndEndsThePulse) {
     EXPECT_TRUE(landing == nullptr || landing->view() == nullptr) << "recycled";
 }
 
-TEST_F(Landing, ComingBackFromTheParentsAreaBuildsItAfreshWithANewPulse) {
+TEST_F(LandingFixture, ComingBackFromTheParentsAreaBuildsItAfreshWithANewPulse) {
     AppStart app(data.path());
     app.tapAndSettle("header-Info");
     ASSERT_EQ(app.current(), "common.scene-parents");
@@ -171,7 +171,7 @@ TEST_F(Landing, ComingBackFromTheParentsAreaBuildsItAfreshWithANewPulse) {
 }
 
 // What the grown-ups' pages do on every show and on back.
-TEST_F(Landing, TheGrownUpsPagesResetTheStackHideTheBannerAndGoBack) {
+TEST_F(LandingFixture, TheGrownUpsPagesResetTheStackHideTheBannerAndGoBack) {
     struct Case { const char* section; const char* scene; const char* back; int visitEvents; };
     const Case cases[] = {
         {"Info", "common.scene-parents", "parents-back", 0},

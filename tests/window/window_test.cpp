@@ -15,9 +15,9 @@
 #include <fstream>
 #include <thread>
 
-#include "Picture.hpp"
-#include "Process.hpp"
-#include "VirtualDisplay.hpp"
+#include "picture.hpp"
+#include "process.hpp"
+#include "virtual_display.hpp"
 #include "engine/Driver.hpp"
 #include "engine/Render.hpp"
 #include "frame/frame_fixture.hpp"
@@ -232,7 +232,7 @@ private:
     std::string error_;
 };
 
-class RealWindow : public ::testing::Test {
+class RealWindowFixture : public ::testing::Test {
 protected:
     void startServer(int w, int h) {
         dir = outputFolder();
@@ -249,7 +249,7 @@ std::string drag(const Places& p) {
            " " + std::to_string(p.dragY) + " 400\n";
 }
 
-TEST_F(RealWindow, ShowsTheHeadlessFramesAndAnswersTheMouseAndTheBackKey) {
+TEST_F(RealWindowFixture, ShowsTheHeadlessFramesAndAnswersTheMouseAndTheBackKey) {
     ASSERT_NO_FATAL_FAILURE(startServer(1280, 1100));
     const Places places = findPlaces();
     ASSERT_GT(places.play.width, 0) << "no landing-play on the landing";
@@ -338,7 +338,7 @@ GrownUpsPlaces findGrownUpsPlaces() {
 // The parents' area, the privacy page and the more-apps page in a real window, by real clicks
 // and the Escape key, against the headless frames. What the window showed at each step is left
 // in the test's folder (window-*.png) for people to look at.
-TEST_F(RealWindow, TheGrownUpsPagesAnswerRealClicksAndTheBackKey) {
+TEST_F(RealWindowFixture, TheGrownUpsPagesAnswerRealClicksAndTheBackKey) {
     ASSERT_NO_FATAL_FAILURE(startServer(1280, 1100));
     const GrownUpsPlaces places = findGrownUpsPlaces();
     for (const Rect* r : {&places.info, &places.rateTab, &places.privacyLabel, &places.parentsBack, &places.moreApps,
@@ -389,7 +389,7 @@ TEST_F(RealWindow, TheGrownUpsPagesAnswerRealClicksAndTheBackKey) {
     EXPECT_EQ(describeStatus(*status), "exit code 0") << app.process().output();
 }
 
-TEST_F(RealWindow, AScreenTallerThanTheDisplayGetsAWindowScaledDownToFit) {
+TEST_F(RealWindowFixture, AScreenTallerThanTheDisplayGetsAWindowScaledDownToFit) {
     ASSERT_NO_FATAL_FAILURE(startServer(1280, 800));
     const Places places = findPlaces();
     const HeadlessFrames frames(dir, "wait 500\nscreenshot landing.png\n");
@@ -413,7 +413,7 @@ TEST_F(RealWindow, AScreenTallerThanTheDisplayGetsAWindowScaledDownToFit) {
 }
 
 // Ctrl-C and SIGTERM end a run as its time limit would: a clean quit, the picture written.
-TEST_F(RealWindow, SigintAndSigtermQuitHeadlessAndWindowedRunsCleanly) {
+TEST_F(RealWindowFixture, SigintAndSigtermQuitHeadlessAndWindowedRunsCleanly) {
     ASSERT_NO_FATAL_FAILURE(startServer(1280, 1100));
     struct Case {
         const char* what;

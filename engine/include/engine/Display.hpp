@@ -3,25 +3,28 @@
 //
 // Ownership: a group owns its children (shared_ptr). Other code may keep handles; removing an
 // object (removeSelf, or removing an ancestor) removes its subtree, cancels the tweens, timers
-// and listeners that target it and its physics body, and leaves every handle inert: setters
-// still work on plain fields, but nothing is drawn, hit or called back for it again.
+// and listeners that target it and its physics body, drops the listeners it owns elsewhere, and
+// leaves every handle inert: setters still work on plain fields, but nothing is drawn, hit or
+// called back for it again.
 //
 // Coordinates: x, y place the object's anchor point in its parent's frame. A leaf's own box is
 // width x height with the anchor point at its origin: it spans (-anchorX*w, -anchorY*h) to
 // ((1-anchorX)*w, (1-anchorY)*h). Scale and rotation (degrees, clockwise on screen since y
 // points down) turn about that origin. Groups have no box of their own: their origin is their
 // (x, y), and their bounds are those of their children.
+#include <cassert>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Color.hpp"
 #include "engine/Events.hpp"
 #include "engine/Geometry.hpp"
-#include "engine/Value.hpp"
+#include "engine/ValueHolder.hpp"
 
 namespace engine {
 
@@ -38,8 +41,6 @@ public:
     // subclass adds (a fill effect's "progress", a mesh's vertices, ...). False if unknown.
     virtual bool getProperty(std::string_view name, double& out) const;
     virtual bool setProperty(std::string_view name, double value);
-    // False once removed: tweens and timers drop a target that is no longer alive.
-    virtual bool isAlive() const { return true; }
 };
 
 class DisplayObject : public Tweenable {
@@ -66,7 +67,9 @@ public:
     // --- names and loose fields -----------------------------------------------------------
     std::string name;   // plain fields that games set to tell colliding objects apart
     std::string cname;
-    Value data = Value::object();  // any other named field
+    // Any other named field: an object.
+    Value& data() { return data_.get(); }
+    const Value& data() const { return data_.get(); }
     // A text unique to this object for its lifetime (registries, dumps).
     const std::string& identity() const { return identity_; }
 
@@ -89,6 +92,18 @@ public:
     // --- tree -------------------------------------------------------------------------------
     Group* parent() const { return parent_; }
     std::shared_ptr<DisplayObject> self() { return std::static_pointer_cast<DisplayObject>(shared_from_this()); }
+    // This object as the T it is (a class of its own, or a base), for a caller to keep or a
+    // callback to hold weakly; null and empty when no shared pointer holds it.
+    template <class T>
+    std::shared_ptr<T> selfAs() {
+        static_assert(std::is_base_of_v<DisplayObject, T> || std::is_base_of_v<T, DisplayObject>);
+        assert(dynamic_cast<T*>(this));
+        return std::static_pointer_cast<T>(weak_from_this().lock());
+    }
+    template <class T>
+    std::weak_ptr<T> weakSelf() {
+        return selfAs<T>();
+    }
     void removeSelf();
     bool isRemoved() const { return removed_; }
     bool isAlive() const override { return !removed_; }
@@ -131,6 +146,7 @@ private:
     Color fill_ = Color::white();
     bool removed_ = false;
     std::string identity_;
+    ValueHolder data_;
     std::unique_ptr<Decorations> decorations_;
 };
 

@@ -7,6 +7,9 @@
 // is called. An object that holds the focus of a touch gets all its later phases, and only it.
 // What no object handles goes to the screen listeners. Taps ("tap" events, with a count) are
 // separate from touches: a touch that ends near where it began, soon enough, is also a tap.
+//
+// Touch and tap listeners, on an object or on the screen, may belong to an owner object: they
+// never run once the owner is removed, and go when it is removed (Events.hpp).
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +54,9 @@ using TouchEndHandler = std::function<void(const TouchEvent&)>;
 
 ListenerId addTouchListener(DisplayObject& obj, TouchHandler fn);
 ListenerId addTapListener(DisplayObject& obj, TapHandler fn);
+// Listeners on obj that belong to owner.
+ListenerId addTouchListener(DisplayObject& obj, DisplayObject& owner, TouchHandler fn);
+ListenerId addTapListener(DisplayObject& obj, DisplayObject& owner, TapHandler fn);
 
 class Input {
 public:
@@ -74,10 +80,14 @@ public:
     // Listeners on the whole screen: touches and taps that no object handled.
     ListenerId addScreenTouchListener(TouchHandler fn);
     ListenerId addScreenTapListener(TapHandler fn);
+    // Screen listeners that belong to owner (0 and one line when no shared pointer holds it).
+    ListenerId addScreenTouchListener(DisplayObject& owner, TouchHandler fn);
+    ListenerId addScreenTapListener(DisplayObject& owner, TapHandler fn);
     ListenerId addKeyListener(KeyHandler fn);
     void removeListener(ListenerId id);
 
-    // Drops every focus held by obj (called when an object is removed).
+    // Drops every focus held by obj and every screen listener it owns (called when an object
+    // is removed).
     void forget(const DisplayObject* obj);
 
     // Tap detection limits.
@@ -89,7 +99,14 @@ public:
 private:
     struct Focus { int id; std::weak_ptr<DisplayObject> obj; };
     struct TouchState { int id; double xStart, yStart, tStart; bool began = true; };
-    struct ScreenListener { ListenerId id; int kind; TouchHandler touch; TapHandler tap; KeyHandler key; };
+    struct ScreenListener {
+        ListenerId id;
+        int kind;
+        TouchHandler touch;
+        TapHandler tap;
+        KeyHandler key;
+        ListenerOwner owner{};
+    };
     struct EndWatch { int id; TouchEndHandler fn; };
 
     double nowMs() const;
@@ -114,6 +131,8 @@ private:
     bool callScreen(int kind, bool stopAtFirst, Call call);
     bool callScreenTouch(TouchEvent& e);
     bool callScreenTap(TapEvent& e);
+    ListenerId addScreen(ScreenListener l);
+    ListenerId addOwnedScreen(DisplayObject& owner, ScreenListener l);
     void compactListeners();
 
     Group& root_;

@@ -41,7 +41,7 @@
 #include "engine/Events.hpp"
 #include "engine/Geometry.hpp"
 #include "engine/Runtime.hpp"
-#include "engine/Value.hpp"
+#include "engine/ValueHolder.hpp"
 
 class b2Body;
 class b2Contact;
@@ -336,9 +336,12 @@ inline constexpr const char* kCollisionEvent = "collision";
 inline constexpr const char* kPreCollisionEvent = "preCollision";
 
 using CollisionHandler = std::function<void(CollisionEvent&)>;
-// Typed listeners on one object ("collision" and "preCollision" events).
+// Typed listeners on one object ("collision" and "preCollision" events); those given an owner
+// never run once it is removed, and go when it is removed (Events.hpp).
 ListenerId onCollision(DisplayObject& obj, CollisionHandler fn);
 ListenerId onPreCollision(DisplayObject& obj, CollisionHandler fn);
+ListenerId onCollision(DisplayObject& obj, DisplayObject& owner, CollisionHandler fn);
+ListenerId onPreCollision(DisplayObject& obj, DisplayObject& owner, CollisionHandler fn);
 
 struct BodySnapshot {
     std::shared_ptr<DisplayObject> object;
@@ -396,9 +399,13 @@ public:
     bool removeJoint(Joint& joint);
     int jointCount() const { return static_cast<int>(joints_.size()); }
 
-    // Listeners for every report; removable from inside a call.
+    // Listeners for every report; removable from inside a call. Those given an owner never run
+    // once it is removed, and go when it is removed (0 and one line when no shared pointer
+    // holds the owner).
     ListenerId addCollisionListener(CollisionHandler fn);
     ListenerId addPreCollisionListener(CollisionHandler fn);
+    ListenerId addCollisionListener(DisplayObject& owner, CollisionHandler fn);
+    ListenerId addPreCollisionListener(DisplayObject& owner, CollisionHandler fn);
     void removeListener(ListenerId id);
 
     // True while the world steps (calls are then queued).
@@ -425,6 +432,7 @@ private:
         bool pre;
         CollisionHandler fn;
         bool removed;
+        ListenerOwner owner{};
     };
 
     template <class Op>
@@ -441,6 +449,9 @@ private:
     void dispatchTo(const std::shared_ptr<DisplayObject>& obj, CollisionEvent& ev);
     void callGlobal(CollisionEvent& ev, bool pre);
     bool hasGlobal(bool pre) const;
+    ListenerId addGlobal(GlobalListener l);
+    void dropListenersOwnedBy(const DisplayObject& owner);
+    void compactGlobal();
     void record(Report r);
     void preSolve(b2Contact* contact);
     void buildBody(Body& body, DisplayObject& obj);
