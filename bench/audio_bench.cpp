@@ -1,17 +1,18 @@
 // Costs of the audio service on the virtual backend: a frame's step, a play, and decoding.
 #include <benchmark/benchmark.h>
 
-#include "../engine/tests/audio_tone.hpp"
+#include "../engine/tests/AudioTone.hpp"
+#include "../engine/tests/TempFolder.hpp"
 #include "engine/Audio.hpp"
 
 namespace {
 
 struct SoundFolder {
-    audio_test::TempFolder temp;
+    engine::test::TempFolder temp;
     std::filesystem::path path = temp.path();
     SoundFolder() {
-        audio_test::writeTone(path / "one.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100);
-        audio_test::writeTone(path / "quarter.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 11025);
+        engine::test::writeTone(path / "one.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100);
+        engine::test::writeTone(path / "quarter.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 11025);
     }
 };
 

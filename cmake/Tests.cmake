@@ -10,6 +10,12 @@ if(MINIGAMES_SANITIZE)
     LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp)
 endif()
 
+# What nearly every test file includes, parsed once a test binary instead of once a file:
+# GoogleTest, the JSON library and the standard headers they bring. Only the test binaries use
+# it; the engine and the app include what they use, so that a file that needs no JSON pays for
+# none (docs/decisions.md, "Build").
+set(MINIGAMES_TEST_PRECOMPILED <gtest/gtest.h> <nlohmann/json.hpp> <functional> <map> <memory> <string> <vector>)
+
 # The GoogleTest cases of `target`, each a CTest test with the environment above. The cases are
 # found only when the target is built, so the environment is set by a script that ctest reads
 # after the list of found cases: gtest_discover_tests' own PROPERTIES would split a list such
@@ -18,6 +24,7 @@ endif()
 # followed by further test properties given to gtest_discover_tests as they stand.
 function(minigames_discover_tests target)
   cmake_parse_arguments(ARG "WINDOWED" "" "PROPERTIES" ${ARGN})
+  target_precompile_headers(${target} PRIVATE ${MINIGAMES_TEST_PRECOMPILED})
   set(environment ${MINIGAMES_TEST_ENVIRONMENT})
   if(ARG_WINDOWED)
     list(FILTER environment EXCLUDE REGEX "^SDL_VIDEODRIVER=")

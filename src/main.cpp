@@ -17,18 +17,20 @@
 #include "Classes/Util/Backbutton.hpp"
 #include "Classes/utils.hpp"
 #include "Classes/GameConfig.hpp"
-#include "Scenes/Games/CandyCatch.hpp"
+#include "Scenes/Games/GameDeclaration.hpp"
 #include "Scenes/scene-landing.hpp"
 #include "Scenes/scene-main-menu.hpp"
 #include "Scenes/scene-stand-in-game.hpp"
 #include "adsplugin/AdsPlugin.hpp"
 #include "common/scene-more-apps.hpp"
 #include "common/scene-parents.hpp"
+#include "common/scene-parents2.hpp"
 #include "config.hpp"
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shapes.hpp"
 #include "replay-helper.hpp"
+#include "scene-privacy.hpp"
 #include "transition-helper-ADS.hpp"
 
 extern char** environ;
@@ -196,7 +198,7 @@ void startApp(engine::Runtime& rt) {
     enter.effect = engine::SceneEffect::None;
     enter.time = 0;
     rt.scenes().gotoScene(Scenes::scene_landing::kSceneName, enter);
-    step("enter Scenes.scene-landing");
+    step(std::string("enter ") + Scenes::scene_landing::kSceneName);
 }
 
 void registerAppScenes(engine::SceneManager& scenes) {
@@ -205,8 +207,10 @@ void registerAppScenes(engine::SceneManager& scenes) {
     replay_helper::registerScene(scenes);
     transition_helper_ADS::registerScene(scenes);
     common::scene_parents::registerScene(scenes);
+    common::scene_parents2::registerScene(scenes);
     common::scene_more_apps::registerScene(scenes);
-    Scenes::Games::CandyCatch::registerScene(scenes);
+    scene_privacy::registerScene(scenes);
+    Scenes::Games::registerGames(scenes);
 }
 
 void registerStandInGames(engine::SceneManager& scenes) {

@@ -20,8 +20,8 @@ const std::vector<std::pair<std::string, std::string>>& interfaceEffects();
 // alternate, any other value stays), saves it and gives the track's path.
 std::string chooseMusicTrack(engine::Preferences& prefs);
 
-// Every scene of the app but the games: landing, main menu, the two interim scenes and the
-// parents' area and more-apps scenes.
+// Every scene of the app: landing, main menu, the two interim scenes, the parents' area and
+// more-apps scenes, and every declared game that is built.
 void registerAppScenes(engine::SceneManager& scenes);
 
 // Registers the stand-in game under every card scene that has no scene yet (asked for with

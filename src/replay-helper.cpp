@@ -2,13 +2,13 @@
 
 #include "AppContext.hpp"
 #include "Classes/Util/Backbutton.hpp"
+#include "Scenes/scene-main-menu.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shapes.hpp"
 
 namespace replay_helper {
 namespace {
 
-constexpr const char* kMainMenu = "Scenes.scene-main-menu";
 constexpr double kFadeMs = 400;
 
 }  // namespace
@@ -37,7 +37,7 @@ void ReplayScene::show(engine::SceneEvent& e) {
     engine::SceneOptions o;
     o.effect = engine::SceneEffect::CrossFade;
     o.time = kFadeMs;
-    rt.scenes().gotoScene(previous.empty() ? kMainMenu : previous, o);
+    rt.scenes().gotoScene(previous.empty() ? Scenes::scene_main_menu::kSceneName : previous, o);
 }
 
 void registerScene(engine::SceneManager& scenes) {

@@ -5,12 +5,12 @@
 #include "engine/Effects.hpp"
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
+#include "Scenes/scene-main-menu.hpp"
 #include "replay-helper.hpp"
 
 namespace transition_helper_ADS {
 namespace {
 
-constexpr const char* kMainMenu = "Scenes.scene-main-menu";
 constexpr const char* kSpinnerPicture = "Assets/Images/loading.png";
 constexpr double kFadeMs = 400;
 constexpr double kWaitMs = 500;
@@ -68,11 +68,11 @@ void InterstitialScene::chooseTarget(const engine::Value& params) {
     params_ = params;
     const engine::Value none;
     const engine::Value& next = params.is_object() ? params.value("next_scene", none) : none;
-    target_ = next.is_string() ? next.get<std::string>() : kMainMenu;
+    target_ = next.is_string() ? next.get<std::string>() : Scenes::scene_main_menu::kSceneName;
     const engine::SceneManager& scenes = engine::rt().scenes();
     if (target_ == kSceneName || !scenes.isRegistered(target_)) {
         engine::logLine("transition-helper-ADS: no scene \"" + target_ + "\" to go on to; going to the main menu");
-        target_ = kMainMenu;
+        target_ = Scenes::scene_main_menu::kSceneName;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/Scene.hpp"
 #include "engine/Shapes.hpp"
 #include "engine/System.hpp"
+#include "engine/Value.hpp"
 
 namespace transition_helper_ADS {
 

@@ -7,6 +7,7 @@
 #include "Decorations.hpp"
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
+#include "engine/Value.hpp"
 
 namespace engine {
 namespace {
@@ -34,7 +35,10 @@ bool Tweenable::setProperty(std::string_view, double) { return false; }
 // --- DisplayObject ---------------------------------------------------------------------------
 
 DisplayObject::DisplayObject()
-    : anchorX(g_defaultAnchor.x), anchorY(g_defaultAnchor.y), identity_("object: " + std::to_string(g_nextIdentity++)) {}
+    : anchorX(g_defaultAnchor.x),
+      anchorY(g_defaultAnchor.y),
+      identity_("object: " + std::to_string(g_nextIdentity++)),
+      data_(Value::object()) {}
 
 DisplayObject::~DisplayObject() = default;
 

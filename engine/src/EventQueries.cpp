@@ -9,7 +9,7 @@ namespace engine {
 bool EventTarget::hasEventListener(std::string_view name, ListenerId id) const {
     if (id == 0) return false;
     return std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& l) {
-        return l.id == id && !l.isObject && l.name == name;
+        return l.id == id && !l.isObject && l.name == name && !l.owner.lapsed();
     });
 }
 

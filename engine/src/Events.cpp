@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.hpp"
+#include "engine/Value.hpp"
 
 namespace engine {
 
@@ -37,11 +38,36 @@ bool ListenerOwner::lapsed() const {
 
 // --- listeners ------------------------------------------------------------------------------------
 
+Event::Event() : fields_(Value::object()) {}
+Event::Event(std::string n) : name(std::move(n)), fields_(Value::object()) {}
+Event::Event(std::string n, Value f) : name(std::move(n)), fields_(std::move(f)) {}
+Event::~Event() = default;
+
+namespace {
+
+// A plain field makes the fields an object (they are one unless a dispatcher gave a list).
+Event& put(Event& e, const std::string& key, Value v) {
+    Value& all = e.fields();
+    if (!all.is_object()) all = Value::object();
+    all[key] = std::move(v);
+    return e;
+}
+
+}  // namespace
+
+Event& Event::set(const std::string& key, int v) { return put(*this, key, v); }
+Event& Event::set(const std::string& key, long long v) { return put(*this, key, v); }
+Event& Event::set(const std::string& key, double v) { return put(*this, key, v); }
+Event& Event::set(const std::string& key, bool v) { return put(*this, key, v); }
+Event& Event::set(const std::string& key, const char* v) { return put(*this, key, v ? v : ""); }
+Event& Event::set(const std::string& key, const std::string& v) { return put(*this, key, v); }
+
 const Value& Event::operator[](const char* key) const {
     static const Value none;
-    if (!fields.is_object()) return none;
-    auto it = fields.find(key);
-    return it == fields.end() ? none : *it;
+    const Value& all = fields();
+    if (!all.is_object()) return none;
+    auto it = all.find(key);
+    return it == all.end() ? none : *it;
 }
 
 ListenerId EventTarget::addEventListener(const std::string& name, EventHandler fn) {
@@ -199,6 +225,11 @@ bool EventTarget::dispatchEvent(Event& e) {
     --dispatchDepth_;
     compactListeners();
     return handled;
+}
+
+bool EventTarget::dispatchEvent(const std::string& name) {
+    Event e(name);
+    return dispatchEvent(e);
 }
 
 bool EventTarget::dispatchEvent(const std::string& name, Value fields) {

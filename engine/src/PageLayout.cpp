@@ -31,12 +31,15 @@ public:
         out_.push_back({text, false, size_, std::max(depthLeft, left_ - space - w), y_, lineHeight_});
     }
 
-    void word(const Word& w) {
+    // Places a word; `fit` is the width that must fit on the line for it to stay there: its own,
+    // or, for the first of words written without a space between them, theirs together, so that
+    // "(" and a bold word after it move to the next line as one.
+    void word(const Word& w, double fit) {
         if (w.breaksBefore > 0) newLine(w.breaksBefore);
         std::string text = w.text;
         double space = w.spaceBefore && !lineEmpty() ? m_.width(" ", w.bold, size_) : 0;
         double wide = m_.width(text, w.bold, size_);
-        if (!lineEmpty() && x_ + space + wide > width_) {
+        if (!lineEmpty() && x_ + space + fit > width_) {
             newLine(1);
             space = 0;
         }
@@ -101,6 +104,18 @@ private:
     bool open_ = false;
 };
 
+bool gluedToThePrevious(const Word& w) { return !w.spaceBefore && w.breaksBefore == 0; }
+
+// The width of word i and of the words glued to it after it, when it starts such a run; else
+// its own.
+double gluedWidth(const Block& b, std::size_t i, double size, const Measure& m) {
+    const auto widthOf = [&](const Word& w) { return m.width(w.text, w.bold, size); };
+    double wide = widthOf(b.words[i]);
+    if (i > 0 && gluedToThePrevious(b.words[i])) return wide;
+    for (std::size_t j = i + 1; j < b.words.size() && gluedToThePrevious(b.words[j]); ++j) wide += widthOf(b.words[j]);
+    return wide;
+}
+
 }  // namespace
 
 double headingScale(int level) {
@@ -120,7 +135,7 @@ Layout layOut(const Page& page, const LayoutOptions& options, const Measure& mea
         const double left = b.kind == BlockKind::ListItem ? b.depth * kListIndent * base : 0;
         BlockWriter writer(measure, options.width, left, size, heading, y, result.pieces);
         if (b.kind == BlockKind::ListItem) writer.marker(b.marker, (b.depth - 1) * kListIndent * base);
-        for (const Word& w : b.words) writer.word(w);
+        for (std::size_t w = 0; w < b.words.size(); ++w) writer.word(b.words[w], gluedWidth(b, w, size, measure));
         y = writer.finish();
     }
     result.height = y;

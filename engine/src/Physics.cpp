@@ -3,6 +3,7 @@
 
 #include "PhysicsInternal.hpp"
 #include "engine/Log.hpp"
+#include "engine/Value.hpp"
 
 namespace engine {
 namespace {
@@ -333,14 +334,14 @@ CollisionEvent makeEvent(const char* name, CollisionPhase phase, std::shared_ptr
     ev.element = element;
     ev.otherElement = otherElement;
     ev.hasPoint = hasPoint;
-    ev.fields["phase"] = phaseName(phase);
-    ev.fields["element"] = element;
-    ev.fields["otherElement"] = otherElement;
+    ev.fields()["phase"] = phaseName(phase);
+    ev.fields()["element"] = element;
+    ev.fields()["otherElement"] = otherElement;
     if (hasPoint) {
         ev.x = point.x;
         ev.y = point.y;
-        ev.fields["x"] = point.x;
-        ev.fields["y"] = point.y;
+        ev.fields()["x"] = point.x;
+        ev.fields()["y"] = point.y;
     }
     return ev;
 }

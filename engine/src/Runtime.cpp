@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/Log.hpp"
+#include "engine/Storage.hpp"
 
 #ifndef MINIGAMES_ASSET_DIR
 #define MINIGAMES_ASSET_DIR "Assets"

@@ -6,6 +6,7 @@
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Texture.hpp"
+#include "engine/Value.hpp"
 
 namespace engine {
 namespace {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/Log.hpp"
+#include "engine/Value.hpp"
 
 namespace engine {
 
@@ -50,7 +51,7 @@ void System::removeSystemListener(ListenerId id) { listeners_.remove(id); }
 void System::dispatchSystemEvent(SystemEventType type) {
     SystemEvent e;
     e.type = type;
-    e.fields["type"] = systemEventName(type);
+    e.fields()["type"] = systemEventName(type);
     listeners_.call(e);
 }
 
@@ -62,6 +63,8 @@ bool System::openURL(const std::string& url) {
     }
     return urlOpener ? urlOpener(url) : true;
 }
+
+bool System::showPopup(const std::string& kind) { return showPopup(kind, Value::object()); }
 
 bool System::showPopup(const std::string& kind, const Value& options) {
     calls.push_back("popup " + kind);

@@ -15,6 +15,7 @@
 #include "engine/Render.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shapes.hpp"
+#include "engine/Storage.hpp"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -88,15 +89,15 @@ TEST(AppOptions, RejectsWrongOnesWithTheReason) {
 // --- runs of the whole shell ---------------------------------------------------------------------------
 
 // A temporary folder, the environment variables a test changes, and a way to call runApp.
-class AppRun : public ::testing::Test {
+class AppRunFixture : public ::testing::Test {
 protected:
-    AppRun() {
+    AppRunFixture() {
         std::string pattern = (fs::temp_directory_path() / "apptest-XXXXXX").string();
         dir_ = ::mkdtemp(pattern.data()) ? pattern : "";
         keepEnv("DISPLAY");
         keepEnv("WAYLAND_DISPLAY");
     }
-    ~AppRun() override {
+    ~AppRunFixture() override {
         for (const auto& [name, value] : savedEnv_)
             value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
         std::error_code ec;
@@ -143,7 +144,7 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> savedEnv_;
 };
 
-TEST_F(AppRun, WrongOptionPrintsTheReasonAndUsageAndExitsTwo) {
+TEST_F(AppRunFixture, WrongOptionPrintsTheReasonAndUsageAndExitsTwo) {
     LogCapture logs;
     EXPECT_EQ(run({"--size", "big"}), 2);
     EXPECT_FALSE(started);
@@ -152,7 +153,7 @@ TEST_F(AppRun, WrongOptionPrintsTheReasonAndUsageAndExitsTwo) {
     EXPECT_EQ(logs.lines[1].rfind("usage: minigames ", 0), 0u);
 }
 
-TEST_F(AppRun, NoDisplayWithoutHeadlessSaysSoAndExitsOne) {
+TEST_F(AppRunFixture, NoDisplayWithoutHeadlessSaysSoAndExitsOne) {
     ::unsetenv("DISPLAY");
     ::unsetenv("WAYLAND_DISPLAY");
     LogCapture logs;
@@ -162,14 +163,14 @@ TEST_F(AppRun, NoDisplayWithoutHeadlessSaysSoAndExitsOne) {
     EXPECT_NE(logs.lines[0].find("--headless"), std::string::npos);
 }
 
-TEST_F(AppRun, BadScriptStopsBeforeTheStartWithFileAndLine) {
+TEST_F(AppRunFixture, BadScriptStopsBeforeTheStartWithFileAndLine) {
     LogCapture logs;
     EXPECT_EQ(run({"--headless", "--script", write("road.txt", "wait 10\nfly away\n")}), 2);
     EXPECT_FALSE(started);
     EXPECT_TRUE(logs.contains(path("road.txt") + ":2: unknown command 'fly'"));
 }
 
-TEST_F(AppRun, ScriptThatFailsWhileRunningExitsTwo) {
+TEST_F(AppRunFixture, ScriptThatFailsWhileRunningExitsTwo) {
     LogCapture logs;
     EXPECT_EQ(run({"--headless", "--script", write("road.txt", "wait 100\ntap-object ghost\nwait 5000\n")}), 2);
     EXPECT_TRUE(started);
@@ -177,13 +178,13 @@ TEST_F(AppRun, ScriptThatFailsWhileRunningExitsTwo) {
     EXPECT_LT(lastFrameMs, 200);
 }
 
-TEST_F(AppRun, HeadlessRunsForTheGivenSecondsOfAppTime) {
+TEST_F(AppRunFixture, HeadlessRunsForTheGivenSecondsOfAppTime) {
     EXPECT_EQ(run({"--headless", "--seconds", "0.5"}), 0);
     EXPECT_TRUE(started);
     EXPECT_NEAR(lastFrameMs, 500, 1000.0 / 60);
 }
 
-TEST_F(AppRun, HeadlessEndsWithItsScriptOrAfterFiveSeconds) {
+TEST_F(AppRunFixture, HeadlessEndsWithItsScriptOrAfterFiveSeconds) {
     EXPECT_EQ(run({"--headless", "--script", write("road.txt", "wait 300\n")}), 0);
     EXPECT_NEAR(lastFrameMs, 300 + 1000.0 / 60, 1000.0 / 60);
 
@@ -195,7 +196,7 @@ TEST_F(AppRun, HeadlessEndsWithItsScriptOrAfterFiveSeconds) {
     EXPECT_NEAR(lastFrameMs, 1000, 1000.0 / 60);
 }
 
-TEST_F(AppRun, AQuitRequestEndsTheLoopAfterItsFrameLikeTheTimeLimit) {
+TEST_F(AppRunFixture, AQuitRequestEndsTheLoopAfterItsFrameLikeTheTimeLimit) {
     onStart = [](Runtime& rt) {
         rt.timers().performWithDelay(250, [&rt](TimerEvent&) {
             rt.preferences().save(Value{{"left", "cleanly"}});
@@ -212,12 +213,12 @@ TEST_F(AppRun, AQuitRequestEndsTheLoopAfterItsFrameLikeTheTimeLimit) {
     EXPECT_NE(stored.find("cleanly"), std::string::npos);
 }
 
-TEST_F(AppRun, SecondsZeroStillDrawsOneFrame) {
+TEST_F(AppRunFixture, SecondsZeroStillDrawsOneFrame) {
     EXPECT_EQ(run({"--headless", "--seconds", "0"}), 0);
     EXPECT_NEAR(lastFrameMs, 1000.0 / 60, 1e-9);
 }
 
-TEST_F(AppRun, SameSeedSameRun) {
+TEST_F(AppRunFixture, SameSeedSameRun) {
     run({"--headless", "--seconds", "0", "--seed", "42"});
     const double first = seed;
     run({"--headless", "--seconds", "0", "--seed", "42"});
@@ -226,7 +227,7 @@ TEST_F(AppRun, SameSeedSameRun) {
     EXPECT_NE(seed, first);
 }
 
-TEST_F(AppRun, ScreenshotOnQuitIsAPicture) {
+TEST_F(AppRunFixture, ScreenshotOnQuitIsAPicture) {
     const std::string shot = path("out.png");
     ASSERT_EQ(run({"--headless", "--seconds", "0.1", "--screenshot", shot}), 0);
     std::ifstream in(shot, std::ios::binary);
@@ -235,7 +236,7 @@ TEST_F(AppRun, ScreenshotOnQuitIsAPicture) {
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
 }
 
-TEST_F(AppRun, TheTemporaryFolderIsKeptInsideTheDataFolder) {
+TEST_F(AppRunFixture, TheTemporaryFolderIsKeptInsideTheDataFolder) {
     std::vector<std::string> seen;
     onStart = [&](Runtime& rt) {
         seen.push_back(rt.system().folders.temp);
@@ -249,7 +250,7 @@ TEST_F(AppRun, TheTemporaryFolderIsKeptInsideTheDataFolder) {
     EXPECT_EQ(seen.at(1), seen.at(0));
 }
 
-TEST_F(AppRun, DataFolderThatCannotBeMadeIsOneLine) {
+TEST_F(AppRunFixture, DataFolderThatCannotBeMadeIsOneLine) {
     write("file", "x");
     LogCapture logs;
     std::vector<std::string> args = {"minigames", "--headless", "--data-dir", path("file") + "/sub"};

@@ -14,7 +14,7 @@
 namespace {
 
 using namespace engine;
-using enginetest::LoopbackServer;
+using engine::test::LoopbackServer;
 namespace fs = std::filesystem;
 
 class DownloadTest : public ::testing::Test {

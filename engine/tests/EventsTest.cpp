@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Events.hpp"
 #include "engine/Log.hpp"
+#include "engine/Value.hpp"
 
 namespace {
 
@@ -36,7 +38,7 @@ TEST_F(EventsFixture, CallsEveryListenerOfTheNameInOrder) {
 TEST_F(EventsFixture, EventCarriesFieldsAndTarget) {
     Event seen;
     target->addEventListener("onMenuSelection", [&](Event& e) {
-        seen.fields = e.fields;
+        seen.fields() = e.fields();
         seen.target = e.target;
         return false;
     });
@@ -142,6 +144,37 @@ TEST_F(EventsFixture, EmptyListenersAreRefused) {
     EXPECT_EQ(target->addEventListener("e", std::shared_ptr<EventTarget>{}), 0u);
     EXPECT_FALSE(target->hasEventListener("e"));
     EXPECT_EQ(log.lines.size(), 2u);
+}
+
+TEST_F(EventsFixture, PlainFieldsKeepTheirKind) {
+    Value seen;
+    target->addEventListener("done", [&](Event& e) {
+        seen = e.fields();
+        return true;
+    });
+    Event done("done");
+    done.set("stars", 3).set("share", 0.5).set("again", false).set("section", "Home").set("none", nullptr);
+    EXPECT_TRUE(target->dispatchEvent(done));
+    EXPECT_EQ(seen, (Value{{"stars", 3}, {"share", 0.5}, {"again", false}, {"section", "Home"}, {"none", ""}}));
+    EXPECT_TRUE(seen["stars"].is_number_integer()) << "a whole number stays whole";
+
+    Event list("x", Value::array({1}));
+    list.set("n", 1);
+    EXPECT_EQ(list["n"], 1) << "a plain field makes the fields an object";
+}
+
+TEST(ValueHolder, CopiesAreDeepAndAnEmptyOrMovedHolderReadsNull) {
+    ValueHolder a(Value{{"k", 1}});
+    ValueHolder b = a;
+    b.get()["k"] = 2;
+    EXPECT_EQ(a.get()["k"], 1);
+    const ValueHolder moved = std::move(b);
+    EXPECT_EQ(moved.get()["k"], 2);
+    EXPECT_TRUE(std::as_const(b).get().is_null());
+    const ValueHolder empty;
+    EXPECT_TRUE(empty.get().is_null());
+    b = a;
+    EXPECT_EQ(static_cast<const Value&>(b), a.get());
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // the frame on screen. The clock, timers and tweens run on whether or not anything is drawn.
 #include <functional>
 
-#include "DrawingSupport.hpp"
+#include "RenderFixture.hpp"
 #include "engine/Container.hpp"
 #include "engine/Image.hpp"
 #include "engine/Shapes.hpp"
@@ -14,7 +14,7 @@
 #include "engine/Tween.hpp"
 
 using namespace engine;
-using namespace enginetest;
+using namespace engine::test;
 
 namespace {
 
@@ -30,7 +30,7 @@ std::vector<std::uint8_t> solid(int w, int h, Rgba c) {
 
 // A small stage of every kind of leaf that can change: a rectangle, a picture, a clipping
 // container, a snapshot, a text, and two that cannot be seen.
-class FrameSkip : public RenderFixture {
+class FrameSkipFixture : public RenderFixture {
 protected:
     void SetUp() override {
         RenderFixture::SetUp();
@@ -66,7 +66,7 @@ protected:
 
 // A snapshot's first frame draws its canvas into its texture and the second only the texture:
 // two frames are sent before the stage is still.
-TEST_F(FrameSkip, AStillStageIsSentOnceAndStillReadsBack) {
+TEST_F(FrameSkipFixture, AStillStageIsSentOnceAndStillReadsBack) {
     render();
     EXPECT_TRUE(renderer->lastFrameStats().submitted);
     render();
@@ -81,7 +81,7 @@ TEST_F(FrameSkip, AStillStageIsSentOnceAndStillReadsBack) {
     EXPECT_GT(renderer->lastFrameStats().drawCalls, 0) << "the stats still describe the frame";
 }
 
-TEST_F(FrameSkip, EveryVisibleChangeIsSentAndShown) {
+TEST_F(FrameSkipFixture, EveryVisibleChangeIsSentAndShown) {
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -137,7 +137,7 @@ TEST_F(FrameSkip, EveryVisibleChangeIsSentAndShown) {
 
 // Only the vertices of a batch moved: the box around where it was and where it is is drawn
 // again; a change of state or picture draws all.
-TEST_F(FrameSkip, AMovedObjectRedrawsTheBoxAroundItAndOtherChangesAll) {
+TEST_F(FrameSkipFixture, AMovedObjectRedrawsTheBoxAroundItAndOtherChangesAll) {
     render();
     render();
     const long whole = static_cast<long>(width) * height;
@@ -152,7 +152,7 @@ TEST_F(FrameSkip, AMovedObjectRedrawsTheBoxAroundItAndOtherChangesAll) {
     EXPECT_EQ(renderer->lastFrameStats().redrawnPixels, whole);
 }
 
-TEST_F(FrameSkip, ChangesThatShowNothingSendNothing) {
+TEST_F(FrameSkipFixture, ChangesThatShowNothingSendNothing) {
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"a property set to the value it has", [&] { rect->x = rect->x; }},
         {"a hidden object moved", [&] { hidden->x += 10; }},
@@ -169,7 +169,7 @@ TEST_F(FrameSkip, ChangesThatShowNothingSendNothing) {
     }
 }
 
-TEST_F(FrameSkip, TheClockTimersAndFrameOrderRunOnWhileNothingIsDrawn) {
+TEST_F(FrameSkipFixture, TheClockTimersAndFrameOrderRunOnWhileNothingIsDrawn) {
     Renderer* r = renderer.get();
     runtime->addService(FramePhase::Render, std::move(renderer));
     int frames = 0;

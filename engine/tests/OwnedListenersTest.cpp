@@ -69,7 +69,7 @@ struct OwnedKind {
 
 std::ostream& operator<<(std::ostream& os, const OwnedKind& k) { return os << k.name; }
 
-class OwnedListenerKinds : public OwnedListenersFixture, public ::testing::WithParamInterface<OwnedKind> {
+class OwnedListenerKindsFixture : public OwnedListenersFixture, public ::testing::WithParamInterface<OwnedKind> {
 protected:
     // A listener of this case's kind, owned by `owner`, that notes `label` and then runs `then`;
     // `token` rides in its closure, so that whether the closure still exists can be seen.
@@ -83,7 +83,7 @@ protected:
     void fire() { GetParam().fire(*this); }
 };
 
-TEST_P(OwnedListenerKinds, AnOwnerRemovedBeforeTheEventIsNeverCalledAndItsListenerGoesAtOnce) {
+TEST_P(OwnedListenerKindsFixture, AnOwnerRemovedBeforeTheEventIsNeverCalledAndItsListenerGoesAtOnce) {
     auto owner = newGroup(&rt.stage());
     auto token = std::make_shared<int>(0);
     std::weak_ptr<int> closure = token;
@@ -95,7 +95,7 @@ TEST_P(OwnedListenerKinds, AnOwnerRemovedBeforeTheEventIsNeverCalledAndItsListen
     EXPECT_TRUE(heard.empty());
 }
 
-TEST_P(OwnedListenerKinds, AnOwnerRemovedInsideItsOwnHandlerFinishesTheCallAndHearsNoMore) {
+TEST_P(OwnedListenerKindsFixture, AnOwnerRemovedInsideItsOwnHandlerFinishesTheCallAndHearsNoMore) {
     auto owner = newGroup(&rt.stage());
     auto token = std::make_shared<int>(0);
     std::weak_ptr<int> closure = token;
@@ -110,7 +110,7 @@ TEST_P(OwnedListenerKinds, AnOwnerRemovedInsideItsOwnHandlerFinishesTheCallAndHe
     EXPECT_EQ(heard.size(), 1u);
 }
 
-TEST_P(OwnedListenerKinds, AnOwnerRemovedWhileTheDispatchRunsIsSkippedInIt) {
+TEST_P(OwnedListenerKindsFixture, AnOwnerRemovedWhileTheDispatchRunsIsSkippedInIt) {
     auto first = newGroup(&rt.stage()), second = newGroup(&rt.stage());
     Group* doomed = second.get();
     listen(*first, "first", [doomed] { doomed->removeSelf(); });
@@ -121,7 +121,7 @@ TEST_P(OwnedListenerKinds, AnOwnerRemovedWhileTheDispatchRunsIsSkippedInIt) {
     EXPECT_EQ(heard, (std::vector<std::string>{"first", "first"})) << "the owner that stays hears on";
 }
 
-TEST_P(OwnedListenerKinds, AnOwnerThatGoesWithoutBeingRemovedIsNeverCalled) {
+TEST_P(OwnedListenerKindsFixture, AnOwnerThatGoesWithoutBeingRemovedIsNeverCalled) {
     auto owner = std::make_shared<Group>();  // never in the tree
     listen(*owner, "owner");
     owner.reset();
@@ -182,7 +182,7 @@ const OwnedKind kOwnedKinds[] = {
      [](OwnedListenersFixture& f) { f.dropBox(); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, OwnedListenerKinds, ::testing::ValuesIn(kOwnedKinds),
+INSTANTIATE_TEST_SUITE_P(EveryKind, OwnedListenerKindsFixture, ::testing::ValuesIn(kOwnedKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OwnedListenersFixture, AnOwnerNoSharedPointerHoldsIsRefusedWithOneLineEach) {

@@ -3,18 +3,18 @@
 // the scene that used them has gone.
 #include <fstream>
 
-#include "DrawingSupport.hpp"
+#include "RenderFixture.hpp"
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
 #include "engine/Texture.hpp"
 #include "engine/TextureFile.hpp"
 
 using namespace engine;
-using namespace enginetest;
+using namespace engine::test;
 
 namespace {
 
-using PictureFilesTest = RuntimeFixture;
+using PictureFilesFixture = RuntimeFixture;
 
 void writeBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
@@ -45,7 +45,7 @@ std::vector<std::uint8_t> solid(int w, int h, Rgba c) {
 
 }  // namespace
 
-TEST_F(PictureFilesTest, HeadersBeyondTheBoundAreRefusedBeforeDecoding) {
+TEST_F(PictureFilesFixture, HeadersBeyondTheBoundAreRefusedBeforeDecoding) {
     struct Case {
         const char* file;
         std::string bytes;
@@ -78,7 +78,7 @@ TEST_F(PictureFilesTest, HeadersBeyondTheBoundAreRefusedBeforeDecoding) {
 }
 
 // A prepared file of other pixels than its picture shows which of the two was read.
-TEST_F(PictureFilesTest, APreparedFileIsReadOnlyWhileItMatchesItsPicture) {
+TEST_F(PictureFilesFixture, APreparedFileIsReadOnlyWhileItMatchesItsPicture) {
     struct Case {
         const char* what;
         std::function<void(const std::string& png, const std::string& prepared)> damage;
@@ -117,7 +117,7 @@ TEST_F(PictureFilesTest, APreparedFileIsReadOnlyWhileItMatchesItsPicture) {
     }
 }
 
-TEST_F(PictureFilesTest, MipLevelsAverageTheLevelAboveInPremultipliedPixels) {
+TEST_F(PictureFilesFixture, MipLevelsAverageTheLevelAboveInPremultipliedPixels) {
     // 4x2: a white opaque half and a fully transparent half.
     std::vector<std::uint8_t> px;
     for (int y = 0; y < 2; ++y)
@@ -139,7 +139,7 @@ TEST_F(PictureFilesTest, MipLevelsAverageTheLevelAboveInPremultipliedPixels) {
 
 // The scenes of a change are gone once it is over: their pictures go with them, and a picture
 // asked for again is read again.
-TEST_F(PictureFilesTest, PicturesNoSceneUsesGoAtTheEndOfAChange) {
+TEST_F(PictureFilesFixture, PicturesNoSceneUsesGoAtTheEndOfAChange) {
     writeSolidPng(resources.file("a.png"), 4, 4, {255, 0, 0});
     writeSolidPng(resources.file("b.png"), 4, 4, {0, 255, 0});
     struct PictureScene : Scene {

@@ -2,7 +2,7 @@
 // factories, and text measurement.
 #include <fstream>
 
-#include "DrawingSupport.hpp"
+#include "RenderFixture.hpp"
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
 #include "engine/Shapes.hpp"
@@ -10,11 +10,11 @@
 #include "engine/Texture.hpp"
 
 using namespace engine;
-using namespace enginetest;
+using namespace engine::test;
 
-using PicturesTest = RuntimeFixture;
+using PicturesFixture = RuntimeFixture;
 
-TEST_F(PicturesTest, HdTwinIsChosenBySharpnessAndSizesStayInUnits) {
+TEST_F(PicturesFixture, HdTwinIsChosenBySharpnessAndSizesStayInUnits) {
     writeSolidPng(resources.file("pics/both.png"), 10, 20, {255, 0, 0});
     writeSolidPng(resources.file("pics/both-hd.png"), 20, 40, {0, 255, 0});
     writeSolidPng(resources.file("pics/plain.png"), 12, 6, {0, 0, 255});
@@ -48,7 +48,7 @@ TEST_F(PicturesTest, HdTwinIsChosenBySharpnessAndSizesStayInUnits) {
     }
 }
 
-TEST_F(PicturesTest, ImageSizeAndMissingFiles) {
+TEST_F(PicturesFixture, ImageSizeAndMissingFiles) {
     writeSolidPng(resources.file("a.png"), 7, 9, {1, 2, 3});
     LogCapture log;
     const auto size = imageSize("a.png");
@@ -77,7 +77,7 @@ TEST_F(PicturesTest, ImageSizeAndMissingFiles) {
     EXPECT_EQ(loadTexture("a.png"), sized->texture()) << "one texture per path";
 }
 
-TEST_F(PicturesTest, ShapeFactoriesPlaceTheirPoints) {
+TEST_F(PicturesFixture, ShapeFactoriesPlaceTheirPoints) {
     auto line = newLine(nullptr, 10, 20, 40, 20, {{40, 60}});
     const Bounds b = line->contentBounds();
     EXPECT_DOUBLE_EQ(b.xMin, 10);
@@ -100,7 +100,7 @@ TEST_F(PicturesTest, ShapeFactoriesPlaceTheirPoints) {
     EXPECT_DOUBLE_EQ(circle->width(), 16);
 }
 
-TEST_F(PicturesTest, TextMeasuresInUnits) {
+TEST_F(PicturesFixture, TextMeasuresInUnits) {
     auto measure = [](const std::string& s, double size = 20) {
         Text t(TextOptions{s, "Roboto-Bold.ttf", size});
         return Vec2{t.width(), t.height()};
@@ -122,7 +122,7 @@ TEST_F(PicturesTest, TextMeasuresInUnits) {
     EXPECT_NEAR(measure("WWW").x, three.x, three.x * 0.08);
 }
 
-TEST_F(PicturesTest, WrappedTextKeepsItsBoxWidthAndGrowsDown) {
+TEST_F(PicturesFixture, WrappedTextKeepsItsBoxWidthAndGrowsDown) {
     LogCapture quiet;
     TextOptions opts{"one two three four five six seven", "Roboto-Bold.ttf", 16, 80, TextAlign::Center};
     auto wrapped = newText(nullptr, opts, 10, 10);

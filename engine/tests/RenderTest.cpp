@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "DrawingSupport.hpp"
+#include "RenderFixture.hpp"
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
 #include "engine/Shapes.hpp"
@@ -13,7 +13,7 @@
 #include "engine/Texture.hpp"
 
 using namespace engine;
-using namespace enginetest;
+using namespace engine::test;
 
 namespace {
 
@@ -53,7 +53,7 @@ struct ProbePoint {
 
 }  // namespace
 
-class RenderTest : public RenderFixture {
+class RendererFixture : public RenderFixture {
 protected:
     void expectProbes(std::initializer_list<ProbePoint> probes, int tolerance = 3) {
         for (const auto& p : probes)
@@ -61,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(RenderTest, ReferenceSceneMatchesProbes) {
+TEST_F(RendererFixture, ReferenceSceneMatchesProbes) {
     background(Color::rgb255(128, 128, 128));
     newRect(nullptr, 10, 10, 30, 20)->setFillColor(Color::rgb255(255, 0, 0));
 
@@ -114,7 +114,7 @@ TEST_F(RenderTest, ReferenceSceneMatchesProbes) {
     EXPECT_EQ(strayYellow, 0);
 }
 
-TEST_F(RenderTest, ContentUnitsMapToPixelsByTheContentScaleFromTheTopLeft) {
+TEST_F(RendererFixture, ContentUnitsMapToPixelsByTheContentScaleFromTheTopLeft) {
     renderer.reset();
     makeRuntime(120, 160, 60, 60);  // two pixels per unit; content is 60 x 80 units
     makeRenderer(120, 160);
@@ -130,7 +130,7 @@ TEST_F(RenderTest, ContentUnitsMapToPixelsByTheContentScaleFromTheTopLeft) {
     EXPECT_TRUE(near(pixel(60, 139), {0, 0, 0}, 2));
 }
 
-TEST_F(RenderTest, BlendModesFollowTheirEquationsWithPremultipliedAlpha) {
+TEST_F(RendererFixture, BlendModesFollowTheirEquationsWithPremultipliedAlpha) {
     struct Case { BlendMode mode; Color src; float alpha; Rgba expected; const char* what; };
     const Rgba dst{200, 100, 50};
     const bool overlay = [&] {
@@ -160,7 +160,7 @@ TEST_F(RenderTest, BlendModesFollowTheirEquationsWithPremultipliedAlpha) {
     for (int i = 0; i < column; ++i) EXPECT_TRUE(near(pixel(i * 14 + 6, 6), cases[i].expected, 3)) << cases[i].what;
 }
 
-TEST_F(RenderTest, PicturesArePremultipliedAndTintedByTheirFillColour) {
+TEST_F(RendererFixture, PicturesArePremultipliedAndTintedByTheirFillColour) {
     writeSolidPng(resources.file("half-red.png"), 8, 8, {255, 0, 0, 128});
     writeSolidPng(resources.file("white.png"), 8, 8, {255, 255, 255, 255});
     newImageRect(nullptr, "half-red.png", 20, 20);
@@ -177,7 +177,7 @@ TEST_F(RenderTest, PicturesArePremultipliedAndTintedByTheirFillColour) {
     EXPECT_TRUE(near(pixel(70, 10), {128, 128, 128}, 2)) << "the group's alpha reaches its children";
 }
 
-TEST_F(RenderTest, DrawsWithTheSameStateShareOneDrawCall) {
+TEST_F(RendererFixture, DrawsWithTheSameStateShareOneDrawCall) {
     writeSolidPng(resources.file("a.png"), 4, 4, {255, 0, 0});
     writeSolidPng(resources.file("b.png"), 4, 4, {0, 0, 255});
     struct Case {
@@ -226,7 +226,7 @@ TEST_F(RenderTest, DrawsWithTheSameStateShareOneDrawCall) {
     }
 }
 
-TEST_F(RenderTest, ClipsFollowTheirTransformAndNest) {
+TEST_F(RendererFixture, ClipsFollowTheirTransformAndNest) {
     background(Color::black());
     addProbe([](RenderContext& rc) {
         Bounds square;
@@ -253,7 +253,7 @@ TEST_F(RenderTest, ClipsFollowTheirTransformAndNest) {
     EXPECT_TRUE(near(pixel(5, 155), {0, 255, 0}, 2));
 }
 
-TEST_F(RenderTest, RenderTargetsKeepTheirTopRowOnTopAndSourceInPaintsOnlyCoveredPixels) {
+TEST_F(RendererFixture, RenderTargetsKeepTheirTopRowOnTopAndSourceInPaintsOnlyCoveredPixels) {
     auto target = Texture::renderTarget(20, 20, "canvas");
     background(Color::rgb255(128, 128, 128));
     addProbe([&](RenderContext& rc) {
@@ -277,7 +277,7 @@ TEST_F(RenderTest, RenderTargetsKeepTheirTopRowOnTopAndSourceInPaintsOnlyCovered
     EXPECT_TRUE(near(pixel(60, 75), kGrey, 3)) << "bottom half of the canvas stays transparent";
 }
 
-TEST_F(RenderTest, MultisamplingIsAnOptionThatSmoothsTheEdgesOfCirclesAndTurnedPictures) {
+TEST_F(RendererFixture, MultisamplingIsAnOptionThatSmoothsTheEdgesOfCirclesAndTurnedPictures) {
     writeSolidPng(resources.file("white.png"), 8, 8, {255, 255, 255});
     newCircle(nullptr, 10, 10, 25);
     auto img = newImageRect(nullptr, "white.png", 40, 40);
@@ -303,7 +303,7 @@ TEST_F(RenderTest, MultisamplingIsAnOptionThatSmoothsTheEdgesOfCirclesAndTurnedP
     }
 }
 
-TEST_F(RenderTest, MissingPictureLogsOnceAndDrawsACheckerPlaceholder) {
+TEST_F(RendererFixture, MissingPictureLogsOnceAndDrawsACheckerPlaceholder) {
     LogCapture log;
     auto a = newImage(nullptr, "Images/nowhere.png");
     auto b = newImage(nullptr, "Images/nowhere.png");
@@ -318,7 +318,7 @@ TEST_F(RenderTest, MissingPictureLogsOnceAndDrawsACheckerPlaceholder) {
     EXPECT_TRUE(near(pixel(12, 12), {255, 0, 255}, 2));
 }
 
-TEST_F(RenderTest, ScreenshotWritesTheLastFrameAsPng) {
+TEST_F(RendererFixture, ScreenshotWritesTheLastFrameAsPng) {
     background(Color::rgb255(10, 20, 30));
     newRect(nullptr, 0, 0, 10, 10)->setFillColor(Color::rgb255(250, 0, 0));
     render();
@@ -343,7 +343,7 @@ TEST_F(RenderTest, ScreenshotWritesTheLastFrameAsPng) {
     EXPECT_EQ(log.lines.size(), 1u);
 }
 
-TEST_F(RenderTest, PicturesSurviveANewRendererAndTheFrameLoopDrawsThroughTheService) {
+TEST_F(RendererFixture, PicturesSurviveANewRendererAndTheFrameLoopDrawsThroughTheService) {
     writeSolidPng(resources.file("green.png"), 4, 4, {0, 255, 0});
     auto green = newImageRect(nullptr, "green.png", 30, 30);
     render();
@@ -360,7 +360,7 @@ TEST_F(RenderTest, PicturesSurviveANewRendererAndTheFrameLoopDrawsThroughTheServ
 
 // A picture wholly beyond an edge shows nothing: it is not drawn, nor its texture uploaded (a
 // scene waiting beyond the screen for its slide costs nothing until it moves in).
-TEST_F(RenderTest, PicturesWhollyOffTheScreenAreNeitherDrawnNorUploaded) {
+TEST_F(RendererFixture, PicturesWhollyOffTheScreenAreNeitherDrawnNorUploaded) {
     writeSolidPng(resources.file("red.png"), 4, 4, {255, 0, 0});
     writeSolidPng(resources.file("blue.png"), 4, 4, {0, 0, 255});
     auto off = newImageRect(nullptr, "red.png", 30, 30);
@@ -379,7 +379,7 @@ TEST_F(RenderTest, PicturesWhollyOffTheScreenAreNeitherDrawnNorUploaded) {
 
 // The renderer reports fragment precision as the driver gives it (llvmpipe and every GL ES 3
 // driver compute highp), and leaves a value alone that was set before it opened.
-TEST_F(RenderTest, TheRendererReportsFragmentPrecisionUnlessADeviceWasGiven) {
+TEST_F(RendererFixture, TheRendererReportsFragmentPrecisionUnlessADeviceWasGiven) {
     EXPECT_EQ(runtime->system().device.highPrecisionFragments, std::optional<bool>(true));
     for (const bool given : {false, true}) {
         runtime->system().device.highPrecisionFragments = given;
@@ -391,7 +391,7 @@ TEST_F(RenderTest, TheRendererReportsFragmentPrecisionUnlessADeviceWasGiven) {
     EXPECT_EQ(none.modelName, "desktop");
 }
 
-TEST_F(RenderTest, NoDisplayGivesNoRendererAndOneLogLine) {
+TEST_F(RendererFixture, NoDisplayGivesNoRendererAndOneLogLine) {
     renderer.reset();
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
     LogCapture log;
@@ -404,7 +404,7 @@ TEST_F(RenderTest, NoDisplayGivesNoRendererAndOneLogLine) {
     makeRenderer(120, 160);  // and headless works again straight after
 }
 
-TEST_F(RenderTest, ShapesFillExactlyTheirOutlines) {
+TEST_F(RendererFixture, ShapesFillExactlyTheirOutlines) {
     background(Color::black());
     // An L, listed from a corner that cannot see all of it (a fan from there would spill into
     // the notch at the top right).
@@ -431,7 +431,7 @@ TEST_F(RenderTest, ShapesFillExactlyTheirOutlines) {
     });
 }
 
-TEST_F(RenderTest, CustomShadersTakeParametersAndBreakBatchesOnlyWhenTheyDiffer) {
+TEST_F(RendererFixture, CustomShadersTakeParametersAndBreakBatchesOnlyWhenTheyDiffer) {
     background(Color::black());
     LogCapture log;
     const ShaderProgram* broken = nullptr;

@@ -10,6 +10,8 @@
 #include "AllocationCounter.hpp"
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
+#include "engine/Storage.hpp"
+#include "engine/Value.hpp"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
+#include "engine/Value.hpp"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/Log.hpp"
+#include "TempFolder.hpp"
 #include "engine/Storage.hpp"
 
 namespace {
@@ -20,20 +21,7 @@ namespace {
 using namespace engine;
 namespace fs = std::filesystem;
 
-// A fresh folder for one test, removed afterwards.
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "storage-test-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    std::string file(const std::string& name) const { return (path / name).string(); }
-    std::size_t entries() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(path), fs::directory_iterator())); }
-};
+using test::TempFolder;
 
 TEST(Preferences, TypesSurviveAReload) {
     TempFolder dir;
@@ -110,7 +98,7 @@ TEST(Preferences, MissingFolderIsMadeAndNoTemporaryFileIsLeft) {
     ASSERT_TRUE(prefs.save({{"run_count", 1}}));
     ASSERT_TRUE(prefs.save({{"run_count", 2}}));
     EXPECT_EQ(Preferences(path).get("run_count"), Value(2));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path / "deep/er"), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "deep/er"), fs::directory_iterator()), 1);
 }
 
 TEST(Preferences, RemoveAndBadSaves) {
@@ -185,7 +173,7 @@ TEST(Preferences, UnreadableFileIsLeftAsItIs) {
 
 TEST(Preferences, FileWithoutReadPermissionIsLeftAsItIs) {
     TempFolder dir;
-    fs::permissions(dir.path, fs::perms::all);  // the unprivileged user may enter it
+    fs::permissions(dir.path(), fs::perms::all);  // the unprivileged user may enter it
     const auto path = dir.file("preferences.json");
     const std::string stored = "{\"sound\": \"off\", \"run_count\": 7}\n";
     writeText(path, stored);
@@ -301,8 +289,8 @@ TEST(Files, WriteAtomicReplacesAndReadBack) {
     EXPECT_EQ(readFile(path), std::string());
     EXPECT_EQ(dir.entries(), 1u) << "no temporary file left beside it";
     LogCapture log;
-    EXPECT_FALSE(readFile(dir.path.string()).has_value()) << "a folder is not a file";
-    EXPECT_FALSE(writeFileAtomic(dir.path.string(), "x")) << "cannot replace a folder";
+    EXPECT_FALSE(readFile(dir.path().string()).has_value()) << "a folder is not a file";
+    EXPECT_FALSE(writeFileAtomic(dir.path().string(), "x")) << "cannot replace a folder";
     EXPECT_FALSE(writeFileAtomic("", "x"));
     EXPECT_EQ(dir.entries(), 1u);
 }

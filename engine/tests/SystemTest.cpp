@@ -5,6 +5,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/System.hpp"
+#include "engine/Value.hpp"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "CoreFixtures.hpp"
+#include "CoreProbes.hpp"
 #include "engine/Timer.hpp"
 
 namespace {
 
 using namespace engine;
-using engine::test::Probe;
+using engine::test::TweenProbe;
 
 // Runs a manager on a clock of its own, noting the time of every call.
 struct TimerBench {
@@ -111,8 +111,8 @@ TEST_F(TimerFixture, CancelAllTakesPausedTimersToo) {
 }
 
 TEST_F(TimerFixture, OwnerRemovalCancels) {
-    auto owner = std::make_shared<Probe>();
-    auto other = std::make_shared<Probe>();
+    auto owner = std::make_shared<TweenProbe>();
+    auto other = std::make_shared<TweenProbe>();
     int cancelled = 0;
     auto owned = timers.performWithDelay(100, record(), 0, owner);
     timers.setOnCancel(owned, [&] { ++cancelled; });

@@ -3,14 +3,14 @@
 #include <functional>
 
 #include "AllocationCounter.hpp"
-#include "CoreFixtures.hpp"
+#include "CoreProbes.hpp"
 #include "engine/Log.hpp"
 #include "engine/Tween.hpp"
 
 namespace {
 
 using namespace engine;
-using engine::test::Probe;
+using engine::test::TweenProbe;
 using engine::test::Trace;
 
 TweenOptions opts(double time, double delay = 0) {
@@ -22,7 +22,7 @@ TweenOptions opts(double time, double delay = 0) {
 
 struct TweenFixture : ::testing::Test {
     TweenManager tweens;
-    std::shared_ptr<Probe> obj = std::make_shared<Probe>();
+    std::shared_ptr<TweenProbe> obj = std::make_shared<TweenProbe>();
     Trace trace;
 
     TweenOptions traced(double time, double delay = 0) {
@@ -135,7 +135,7 @@ TEST_F(TweenFixture, PauseHoldsTheDelay) {
 }
 
 TEST_F(TweenFixture, PauseAndResumeByObject) {
-    auto other = std::make_shared<Probe>();
+    auto other = std::make_shared<TweenProbe>();
     tweens.to(obj, opts(100).set("x", 100));
     tweens.to(other, opts(100).set("x", 100));
     tweens.pause(obj.get());
@@ -148,15 +148,15 @@ TEST_F(TweenFixture, PauseAndResumeByObject) {
 }
 
 TEST_F(TweenFixture, CancelSkipsOnCompleteByEveryRoute) {
-    const std::vector<std::pair<const char*, std::function<void(TweenManager&, const TweenHandle&, Probe*)>>> routes = {
-        {"handle", [](TweenManager& m, const TweenHandle& h, Probe*) { m.cancel(h); }},
-        {"object", [](TweenManager& m, const TweenHandle&, Probe* p) { m.cancel(p); }},
-        {"tag", [](TweenManager& m, const TweenHandle&, Probe*) { m.cancelTag("t"); }},
-        {"all", [](TweenManager& m, const TweenHandle&, Probe*) { m.cancelAll(); }},
+    const std::vector<std::pair<const char*, std::function<void(TweenManager&, const TweenHandle&, TweenProbe*)>>> routes = {
+        {"handle", [](TweenManager& m, const TweenHandle& h, TweenProbe*) { m.cancel(h); }},
+        {"object", [](TweenManager& m, const TweenHandle&, TweenProbe* p) { m.cancel(p); }},
+        {"tag", [](TweenManager& m, const TweenHandle&, TweenProbe*) { m.cancelTag("t"); }},
+        {"all", [](TweenManager& m, const TweenHandle&, TweenProbe*) { m.cancelAll(); }},
     };
     for (const auto& [route, cancel] : routes) {
         TweenManager m;
-        auto p = std::make_shared<Probe>();
+        auto p = std::make_shared<TweenProbe>();
         Trace t;
         auto o = opts(100).set("x", 100);
         o.tag = "t";
@@ -205,7 +205,7 @@ TEST_F(TweenFixture, OnCancelMayStartTweensThatCancelAllSpares) {
 
 TEST_F(TweenFixture, DeadTargetIsDroppedSilently) {
     tweens.to(obj, traced(100).set("x", 100));
-    auto gone = std::make_shared<Probe>();
+    auto gone = std::make_shared<TweenProbe>();
     tweens.to(gone, traced(100).set("x", 100));
     gone.reset();  // expired weak reference
     tweens.update(50);

@@ -15,7 +15,7 @@
 namespace {
 
 using namespace engine;
-using enginetest::ZipEntry;
+using engine::test::ZipEntry;
 using Kind = ZipEntry::Kind;
 namespace fs = std::filesystem;
 
@@ -32,7 +32,7 @@ protected:
     std::string temp(const std::string& name) const { return (fs::path(rt.system().folders.temp) / name).string(); }
 
     UnpackRequest request(const std::vector<ZipEntry>& entries, UnpackLimits limits = {}) {
-        EXPECT_TRUE(enginetest::writeZip(temp("de/data.zip"), entries));
+        EXPECT_TRUE(engine::test::writeZip(temp("de/data.zip"), entries));
         return UnpackRequest{temp("de/data.zip"), rt.system().folders.temp, "de/farm", limits};
     }
 

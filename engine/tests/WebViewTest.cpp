@@ -13,7 +13,7 @@
 #include "engine/Runtime.hpp"
 #include "engine/Shapes.hpp"
 #include "engine/WebView.hpp"
-#include "drawing_probes.hpp"
+#include "ProbeFixture.hpp"
 
 namespace {
 
@@ -135,6 +135,8 @@ TEST(PageLayout, WrapsWordsAndKeepsOneStyleARun) {
         {"a word that just fits", "<p>aaa bbb</p>", 70, {{"aaa bbb", false, 0, 0}}, 20},
         {"bold starts a run of its own", "<p>aa <b>bb</b> cc</p>", 300,
          {{"aa", false, 0, 0}, {"bb", true, 30, 0}, {"cc", false, 60, 0}}, 20},
+        {"words with no space between them wrap together", "<p>aaaa (<b>bb</b>)</p>", 80,
+         {{"aaaa", false, 0, 0}, {"(", false, 0, 20}, {"bb", true, 10, 20}, {")", false, 30, 20}}, 40},
         {"a word wider than the line is broken", "<p>abcdefghijkl</p>", 50,
          {{"abcde", false, 0, 0}, {"fghij", false, 0, 20}, {"kl", false, 0, 40}}, 60},
         {"line breaks", "a<br><br>b", 300, {{"a", false, 0, 0}, {"b", false, 0, 40}}, 60},
@@ -158,9 +160,9 @@ TEST(PageLayout, WrapsWordsAndKeepsOneStyleARun) {
 
 const std::string kLongPage = std::string(ENGINE_TEST_DATA) + "/web/long-page.html";
 
-class WebViewTest : public ::testing::Test {
+class WebViewFixture : public ::testing::Test {
 protected:
-    WebViewTest() {
+    WebViewFixture() {
         view = newWebView(&rt.stage(), 10, 20, 300, 200);
         view->anchorX = view->anchorY = 0;  // the app's anchors
     }
@@ -175,7 +177,7 @@ protected:
     }
 };
 
-TEST_F(WebViewTest, ShowsAPageFileInTheBodysColourAndRecordsThePath) {
+TEST_F(WebViewFixture, ShowsAPageFileInTheBodysColourAndRecordsThePath) {
     ASSERT_TRUE(view->loadFile(kLongPage));
     EXPECT_EQ(rt.system().calls, Lines{"webView " + kLongPage});
     EXPECT_EQ(view->textColor(), Color::rgb255(0xff, 0xcc, 0x00));
@@ -194,7 +196,7 @@ TEST_F(WebViewTest, ShowsAPageFileInTheBodysColourAndRecordsThePath) {
     EXPECT_GT(view->contentHeight(), 3 * view->height());
 }
 
-TEST_F(WebViewTest, AFingerDragsThePageAndItStopsAtBothEnds) {
+TEST_F(WebViewFixture, AFingerDragsThePageAndItStopsAtBothEnds) {
     ASSERT_TRUE(view->loadFile(kLongPage));
     driver.drag({150, 200}, {150, 100});
     EXPECT_DOUBLE_EQ(view->scroll(), 100);
@@ -209,7 +211,7 @@ TEST_F(WebViewTest, AFingerDragsThePageAndItStopsAtBothEnds) {
     EXPECT_DOUBLE_EQ(view->scroll(), 0);
 }
 
-TEST_F(WebViewTest, OnlyTheLinesNearTheBoxAreMade) {
+TEST_F(WebViewFixture, OnlyTheLinesNearTheBoxAreMade) {
     ASSERT_TRUE(view->loadFile(kLongPage));
     const auto atTop = view->shownTexts();
     EXPECT_LT(atTop.back()->y, 3 * view->height() + 1) << "nothing far below the box";
@@ -220,7 +222,7 @@ TEST_F(WebViewTest, OnlyTheLinesNearTheBoxAreMade) {
     EXPECT_TRUE(atTop.front()->isRemoved()) << "the title's line went";
 }
 
-TEST_F(WebViewTest, AMissingUnreadableOrHugeFileGivesAnEmptyViewAndOneLine) {
+TEST_F(WebViewFixture, AMissingUnreadableOrHugeFileGivesAnEmptyViewAndOneLine) {
     namespace fs = std::filesystem;
     const std::string folder = rt.system().folders.temp;
     std::ofstream(folder + "/huge.htm") << std::string(WebView::kLargestPageBytes + 1, 'x');
@@ -245,7 +247,7 @@ TEST_F(WebViewTest, AMissingUnreadableOrHugeFileGivesAnEmptyViewAndOneLine) {
     }
 }
 
-TEST_F(WebViewTest, ANameInAFolderGoesThroughTheFolderRules) {
+TEST_F(WebViewFixture, ANameInAFolderGoesThroughTheFolderRules) {
     std::ofstream(rt.system().folders.temp + "/Privacy.htm") << "<body><p>Policy</p></body>";
     EXPECT_TRUE(view->load("Privacy.htm", FileFolder::Temp));
     EXPECT_EQ(shownText(), "Policy\n");
@@ -258,9 +260,9 @@ TEST_F(WebViewTest, ANameInAFolderGoesThroughTheFolderRules) {
 }
 
 // Drawn: the text shows in its colour inside the box, nothing outside it, and no background.
-using WebViewDrawing = enginetest::ProbeFixture;
+using WebViewDrawingFixture = engine::test::ProbeFixture;
 
-TEST_F(WebViewDrawing, TextInsideTheBoxOnlyOverWhatIsBehind) {
+TEST_F(WebViewDrawingFixture, TextInsideTheBoxOnlyOverWhatIsBehind) {
     newRect(&runtime->stage(), 0, 0, 120, 160)->setFillColor(Color{0, 0, 1, 1});
     auto view = newWebView(&runtime->stage(), 10, 20, 80, 60);
     std::string page = "<body text=\"#ff0000\">";
@@ -270,11 +272,11 @@ TEST_F(WebViewDrawing, TextInsideTheBoxOnlyOverWhatIsBehind) {
     int redInside = 0, blueInside = 0, redOutside = 0;
     for (int y = 0; y < 160; ++y)
         for (int x = 0; x < 120; ++x) {
-            const enginetest::Rgba p = pixel(x, y);
+            const engine::test::Rgba p = pixel(x, y);
             const bool inBox = x >= 10 && x < 90 && y >= 20 && y < 80;
             const bool red = p.r > 128 && p.b < 128;
             (inBox ? redInside : redOutside) += red;
-            blueInside += inBox && enginetest::near(p, {0, 0, 255}, 8);
+            blueInside += inBox && engine::test::near(p, {0, 0, 255}, 8);
         }
     EXPECT_GT(redInside, 300);
     EXPECT_GT(blueInside, 300) << "what is behind shows between the lines: no background";

@@ -4,6 +4,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
+#include "engine/Value.hpp"
 
 namespace Assets {
 namespace {
@@ -87,12 +88,29 @@ std::optional<int> SheetDescriptor::getFrameIndex(std::string_view name) const {
     return it->second;
 }
 
-std::optional<int> SheetDescriptor::neededFrame(std::string_view name, const char* who) {
+std::optional<int> SheetDescriptor::neededFrame(std::string_view name) {
     if (auto index = getFrameIndex(name)) return index;
     // A file that did not load was reported by its loader: its frames are no news.
     if (loaded_ && saidMissing_.insert(std::string(name)).second)
-        engine::logLine(std::string(who) + ": the sheet " + module_ + " has no frame \"" + std::string(name) + "\"");
+        engine::logLine("the sheet " + module_ + " has no frame \"" + std::string(name) + "\"; drawing a placeholder");
     return std::nullopt;
+}
+
+namespace {
+
+// The platform's frameless picture: what a sprite is before it picks a frame.
+class FramePlaceholder : public engine::SheetImage {
+public:
+    FramePlaceholder() : engine::SheetImage(std::shared_ptr<engine::ImageSheet>()) {}
+};
+
+}  // namespace
+
+std::shared_ptr<engine::SheetImage> SheetDescriptor::placeholder() { return std::make_shared<FramePlaceholder>(); }
+
+void SheetDescriptor::place(const std::shared_ptr<engine::DisplayObject>& picture, engine::Group* parent) {
+    engine::placeNew(picture, parent);
+    picture->anchorX = picture->anchorY = 0;
 }
 
 const std::vector<engine::SpriteSequence>* SheetDescriptor::getSequenceData() const {

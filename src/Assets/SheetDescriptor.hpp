@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -32,9 +33,15 @@ public:
     const engine::SheetOptions& getSheet() const { return sheet; }
     // Nothing for a name the sheet lacks.
     std::optional<int> getFrameIndex(std::string_view name) const;
-    // The same for a frame that `who` needs to draw: a name the sheet lacks is said once a run
-    // (and not at all when the descriptor itself is missing, which its loader said).
-    std::optional<int> neededFrame(std::string_view name, const char* who);
+    // The same for a frame someone needs to draw: a name the sheet lacks is said once a run (and
+    // not at all when the descriptor itself is missing, which its loader said).
+    std::optional<int> neededFrame(std::string_view name);
+    // The one way to draw a frame: a picture of it in `parent` (the stage when null), anchored at
+    // its top-left corner. T is engine::SheetImage or a class of its own derived from it (a
+    // candy, a chain link). A name the sheet lacks is said once and draws the 16 x 16
+    // placeholder, so whatever uses it still builds; for it the sheet's picture is not loaded.
+    template <class T = engine::SheetImage>
+    std::shared_ptr<T> image(engine::Group* parent, std::string_view frame);
     // Null until sequences have been written.
     const std::vector<engine::SpriteSequence>* getSequenceData() const;
     // Replaces the sequences for the rest of the run.
@@ -52,12 +59,27 @@ public:
     static std::string descriptorPathFor(const std::string& picturePath);
 
 private:
+    static void place(const std::shared_ptr<engine::DisplayObject>& picture, engine::Group* parent);
+    // 16 x 16, drawn as the platform's placeholder, with no sheet loaded for it and no line said.
+    static std::shared_ptr<engine::SheetImage> placeholder();
     void load();
     std::string module_;
     std::string picture_;
     bool loaded_ = false;
     std::set<std::string> saidMissing_;
 };
+
+template <class T>
+std::shared_ptr<T> SheetDescriptor::image(engine::Group* parent, std::string_view frame) {
+    const std::optional<int> index = neededFrame(frame);
+    std::shared_ptr<T> picture;
+    if constexpr (std::is_same_v<T, engine::SheetImage>)
+        picture = index ? std::make_shared<T>(imageSheet(), *index) : placeholder();
+    else  // a class of its own cannot be a bare placeholder; the platform says the frame again
+        picture = std::make_shared<T>(imageSheet(), index.value_or(0));
+    place(picture, parent);
+    return picture;
+}
 
 // The descriptor of a module, loaded on first use; the same object for the rest of the run.
 SheetDescriptor& descriptor(const std::string& moduleName, const std::string& picturePath);

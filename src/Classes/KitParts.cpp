@@ -1,7 +1,6 @@
 #include "Classes/KitParts.hpp"
 
 #include "AppContext.hpp"
-#include "Classes/Sound/SoundControl.hpp"
 #include "Classes/utils.hpp"
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
@@ -11,22 +10,6 @@
 namespace Classes::KitParts {
 
 double globalScale() { return hasCtx() ? ctx().globalScale : 1.25; }
-
-void playEffect(const std::string& name) {
-    if (hasCtx() && ctx().sound_controls) ctx().sound_controls->play_effect(name);
-}
-
-std::shared_ptr<engine::DisplayObject> frameImage(Assets::SheetDescriptor& sheet, const std::string& frame,
-                                                  engine::Group* parent, const char* who) {
-    std::shared_ptr<engine::DisplayObject> image;
-    if (const std::optional<int> index = sheet.neededFrame(frame, who)) {
-        image = engine::newSheetImage(parent, sheet.imageSheet(), *index);
-    } else {
-        image = engine::newRect(parent, 0, 0, 16, 16);
-    }
-    setAnchor(*image, 0, 0);
-    return image;
-}
 
 void setAnchor(engine::DisplayObject& obj, double ax, double ay) {
     obj.anchorX = ax;
@@ -66,12 +49,11 @@ void pulse(const std::shared_ptr<engine::DisplayObject>& obj, double peak, doubl
     };
     engine::TweenOptions grow = scaling(peak, ms, delayMs, easing);
     grow.onCancel = backToRest;
-    grow.onComplete = [weak, ms, easing, backToRest] {
-        const auto o = weak.lock();
-        if (!o) return;
+    // onComplete runs only while the tween's object lives; a cancel may come after it died.
+    grow.onComplete = [o = obj.get(), ms, easing, backToRest] {
         engine::TweenOptions shrink = scaling(1, ms, 0, easing);
         shrink.onCancel = backToRest;
-        engine::rt().tweens().to(o, std::move(shrink));
+        engine::rt().tweens().to(o->self(), std::move(shrink));
     };
     engine::rt().tweens().to(obj, std::move(grow));
 }

@@ -1,10 +1,9 @@
 #pragma once
 // Small pieces that the HUD widgets, the dialogs and the particle presets share: the scale of
-// shared pictures, effects through the run's sound service, frame images, anchors and pulses.
+// shared pictures, anchors, colours and pulses.
 #include <memory>
 #include <string>
 
-#include "Assets/SheetDescriptor.hpp"
 #include "Classes/Graphics/Text.hpp"
 #include "engine/Display.hpp"
 #include "engine/Easing.hpp"
@@ -13,15 +12,6 @@ namespace Classes::KitParts {
 
 // The run's globalScale (1.25 when no app context exists).
 double globalScale();
-
-// Plays a named effect through the run's sound service; nothing when the run has none.
-void playEffect(const std::string& name);
-
-// An image of a frame of `sheet`'s own picture in `parent` (the stage when null), anchored at its
-// top-left corner. A name the sheet lacks logs one line naming `who` and gives a 16 x 16
-// placeholder, so the widget still builds.
-std::shared_ptr<engine::DisplayObject> frameImage(Assets::SheetDescriptor& sheet, const std::string& frame,
-                                                  engine::Group* parent, const char* who);
 
 void setAnchor(engine::DisplayObject& obj, double ax, double ay);
 void setScale(engine::DisplayObject& obj, double s);

@@ -86,7 +86,7 @@ bool usable(const utils::Object& obj, const char* who) {
 
 // The first position any returning tween saw; every later run returns there.
 engine::Vec2 origin(engine::DisplayObject& obj) {
-    engine::Value& d = obj.data;
+    engine::Value& d = obj.data();
     if (!d.contains("originY")) {
         d["originX"] = obj.x;
         d["originY"] = obj.y;
@@ -352,8 +352,8 @@ void utils::moveShakeItFast(const Object& obj, Done done) {
 
 void utils::moveZoomIn(const Object& obj, double time, Done done) {
     if (!usable(obj, "moveZoomIn")) return;
-    if (!obj->data.contains("oS")) obj->data["oS"] = obj->xScale;
-    const double os = obj->data.value("oS", 1.0);
+    if (!obj->data().contains("oS")) obj->data()["oS"] = obj->xScale;
+    const double os = obj->data().value("oS", 1.0);
     const double angle = static_cast<double>(drawWhole(-20, 20));
     runSteps(obj,
              {{0, time, {{"rotation", angle}, {"xScale", os + 0.4}, {"yScale", os + 0.4}}},
@@ -377,7 +377,7 @@ void utils::doAnimation(const Object& obj, Done done) {
 
 bool utils::buttonTapped(const Object& obj, double percent, double time) {
     if (!usable(obj, "buttonTapped")) return false;
-    engine::Value& d = obj->data;
+    engine::Value& d = obj->data();
     if (d.value("isTapped", false)) return false;
     d["isTapped"] = true;
     if (!d.contains("orgWidth")) {
@@ -397,11 +397,8 @@ bool utils::buttonTapped(const Object& obj, double percent, double time) {
     back.delay = time;
     back.easing = engine::easing::inExpo;
     back.set("width", d.value("orgWidth", 0.0)).set("height", d.value("orgHeight", 0.0));
-    std::weak_ptr<engine::DisplayObject> weak = obj;
-    back.onComplete = [weak] {
-        const auto o = weak.lock();
-        if (!o) return;
-        o->data["isTapped"] = false;
+    back.onComplete = [o = obj.get()] {
+        o->data()["isTapped"] = false;
         if (o->hasHandler("callback")) {
             engine::Event e("callback");
             o->callHandler(e);

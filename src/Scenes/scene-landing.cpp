@@ -6,6 +6,7 @@
 #include "Classes/Graphics/Background.hpp"
 #include "Classes/Menues/Header.hpp"
 #include "Classes/Sound/SoundControl.hpp"
+#include "Scenes/scene-main-menu.hpp"
 #include "engine/Image.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Timer.hpp"
@@ -13,14 +14,9 @@
 namespace Scenes::scene_landing {
 namespace {
 
-constexpr const char* kMainMenu = "Scenes.scene-main-menu";
 constexpr double kPulseMs = 1000;
 constexpr double kPulseGrowth = 1.25;
 constexpr double kToMenuMs = 400;
-
-void playEffect(const char* name) {
-    if (hasCtx() && ctx().sound_controls) ctx().sound_controls->play_effect(name);
-}
 
 // One round of the pulse: a swell over the first half and a settle over the second, both on
 // the exponential ease-out.
@@ -61,11 +57,11 @@ void LandingScene::buildHero() {
     play_ = play;
     engine::addTouchListener(*play, [](engine::TouchEvent& e) {
         if (e.phase != engine::TouchPhase::Ended) return true;
-        playEffect("button");
+        Classes::Sound::play("button");
         engine::SceneOptions o;
         o.effect = engine::SceneEffect::SlideLeft;
         o.time = kToMenuMs;
-        engine::rt().scenes().gotoScene(kMainMenu, o);
+        engine::rt().scenes().gotoScene(scene_main_menu::kSceneName, o);
         return true;
     });
     pulse();
@@ -89,7 +85,7 @@ void LandingScene::placeHero(double headerTop) {
 // keep their beat however long the landing stays (a chain of tweens would start each step at
 // the frame that ended the one before).
 void LandingScene::pulse() {
-    playEffect("play-pop");
+    Classes::Sound::play("play-pop");
     engine::TweenOptions o;
     o.time = 2 * kPulseMs;
     o.iterations = 0;
@@ -97,7 +93,7 @@ void LandingScene::pulse() {
     o.set("xScale", baseScale_ * kPulseGrowth).set("yScale", baseScale_ * kPulseGrowth);
     engine::rt().tweens().to(play_, std::move(o));
     popTimer_ = engine::rt().timers().performWithDelay(
-        2 * kPulseMs, [](engine::TimerEvent&) { playEffect("play-pop"); }, 0, play_);
+        2 * kPulseMs, [](engine::TimerEvent&) { Classes::Sound::play("play-pop"); }, 0, play_);
 }
 
 void LandingScene::show(engine::SceneEvent&) { engine::rt().system().setActivityIndicator(false); }

@@ -3,29 +3,39 @@
 #include "AppContext.hpp"
 #include "Classes/Ads.hpp"
 #include "Classes/Graphics/Text.hpp"
+#include "Classes/Sound/SoundControl.hpp"
 #include "Classes/Util/Backbutton.hpp"
-#include "common/placeholder-scene.hpp"
+#include "Scenes/Games/SceneBase.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shapes.hpp"
 
 namespace Scenes::scene_stand_in_game {
 namespace {
 
-constexpr const char* kMainMenu = "Scenes.scene-main-menu";
-constexpr const char* kInterstitial = "transition-helper-ADS";
-constexpr const char* kReplay = "replay-helper";
-constexpr double kLeaveMs = 400;
-
-bool interstitialDue() {
-    return hasCtx() && ctx().ads && ctx().ads->hasInterstitial() && ctx().ads->canShowInterstitial();
-}
-
-void go(const std::string& scene, engine::SceneEffect effect, engine::Value params = {}) {
-    engine::SceneOptions o;
-    o.effect = effect;
-    o.time = kLeaveMs;
-    o.params = std::move(params);
-    engine::rt().scenes().gotoScene(scene, o);
+// A line of text on a soft backing across the screen at height `top`; "button" and the action
+// when a touch ends on it.
+std::shared_ptr<engine::Group> addLink(engine::Group& view, const std::string& label, double top, void (*action)()) {
+    constexpr double kHeight = 44;
+    const double w = engine::rt().content().width;
+    auto link = engine::newGroup(&view);
+    auto backing = engine::newRoundedRect(link.get(), 0, 0, w - 80, kHeight, 12);
+    backing->setFillColor(engine::Color{1, 1, 1, 0.18f});
+    Classes::Graphics::Text::Style style;
+    style.ax = 0.5;
+    style.ay = 0.5;
+    auto text = Classes::Graphics::Text::renderWithStyle(label, 22, style);
+    link->insert(text);
+    text->x = (w - 80) / 2;
+    text->y = kHeight / 2;
+    link->x = 40;
+    link->y = top;
+    engine::addTouchListener(*link, [action](engine::TouchEvent& e) {
+        if (e.phase != engine::TouchPhase::Ended) return true;
+        Classes::Sound::play("button");
+        action();
+        return true;
+    });
+    return link;
 }
 
 // Stays on top of the back-key stack: every press leaves for home.
@@ -36,20 +46,9 @@ void backHandler() {
 
 }  // namespace
 
-void leaveHome() {
-    if (interstitialDue())
-        go(kInterstitial, engine::SceneEffect::CrossFade, {{"next_scene", kMainMenu}});
-    else
-        go(kMainMenu, engine::SceneEffect::SlideRight);
-}
+void leaveHome() { Games::leaveHome(); }
 
-void leaveReplay() {
-    const std::string current = engine::rt().scenes().currentName();
-    if (interstitialDue())
-        go(kInterstitial, engine::SceneEffect::CrossFade, {{"next_scene", current}});
-    else
-        go(kReplay, engine::SceneEffect::CrossFade);
-}
+void leaveReplay() { Games::leaveReplay(engine::rt().scenes().currentName()); }
 
 void StandInGame::create(engine::SceneEvent&) {
     const engine::ContentArea& area = engine::rt().content();
@@ -63,8 +62,8 @@ void StandInGame::create(engine::SceneEvent&) {
     view()->insert(title);
     title->x = area.width / 2;
     title->y = area.height * 0.3;
-    common::addLink(*view(), "Home", area.height * 0.55, [] { leaveHome(); })->name = "stand-in-home";
-    common::addLink(*view(), "Replay", area.height * 0.55 + 64, [] { leaveReplay(); })->name = "stand-in-replay";
+    addLink(*view(), "Home", area.height * 0.55, leaveHome)->name = "stand-in-home";
+    addLink(*view(), "Replay", area.height * 0.55 + 64, leaveReplay)->name = "stand-in-replay";
 }
 
 void StandInGame::show(engine::SceneEvent& e) {

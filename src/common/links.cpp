@@ -2,6 +2,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
+#include "engine/Value.hpp"
 
 namespace common::links {
 namespace {
@@ -15,6 +16,8 @@ bool reportFailure(bool opened, const std::string& what) {
 
 std::string storePageLink(const std::string& package) { return kStorePageBase + package; }
 
+std::string publisherSearchLink() { return std::string(kPublisherSearchBase) + kPublisherName; }
+
 bool rateApp() {
     const engine::Value options{{"package", kAppPackage}, {"link", storePageLink(kAppPackage)}};
     return reportFailure(engine::rt().system().showPopup("rateApp", options), "the rate popup");
@@ -23,6 +26,16 @@ bool rateApp() {
 bool openStorePage(const std::string& package) {
     if (package.empty()) return reportFailure(false, "a store page with no package");
     return reportFailure(engine::rt().system().openURL(storePageLink(package)), "the store page of " + package);
+}
+
+bool searchPublisherApps() {
+    return reportFailure(engine::rt().system().openURL(publisherSearchLink()), "the publisher's apps in the store");
+}
+
+bool openSocialPage() {
+    engine::System& system = engine::rt().system();
+    if (system.openURL(kSocialAppLink)) return true;
+    return reportFailure(system.openURL(kSocialWebPage), "the social page");
 }
 
 bool openContactMail(const std::string& subject) {

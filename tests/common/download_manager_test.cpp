@@ -17,8 +17,8 @@ namespace {
 namespace dm = common::comp_download_manager;
 using commontest::BareRun;
 using commontest::Folder;
-using enginetest::LoopbackServer;
-using enginetest::ZipEntry;
+using engine::test::LoopbackServer;
+using engine::test::ZipEntry;
 
 const std::vector<ZipEntry> kPack = {{"de/", "", ZipEntry::Kind::Folder}, {"de/farm/first.mp3", "first"},
                                      {"de/farm/cow.mp3", "moo"}};
@@ -31,7 +31,7 @@ protected:
             events.push_back(e["dir"].get<std::string>() + " " + e["path"].get<std::string>());
             return false;
         });
-        server.route("/de.zip", 200, enginetest::zipBytes(kPack));
+        server.route("/de.zip", 200, engine::test::zipBytes(kPack));
         engine::writeFileAtomic(run.temp("Privacy.htm"), "policy");
     }
     void finish() { engine::worker(run.rt).join(); }
@@ -102,7 +102,7 @@ TEST_F(Downloader, TwoDownloadsOfOneLanguageBeforeTheEndGiveOneWholePack) {
 TEST_F(Downloader, EveryFailedAnswerShowsTheAlertCountsNothingAndLeavesNoArchive) {
     server.route("/nl.zip", 404, "<html>not here</html>");
     server.route("/fr.zip", 500, "<html>oops</html>");
-    server.cutRoute("/it.zip", 5000, enginetest::zipBytes(kPack).substr(0, 40));
+    server.cutRoute("/it.zip", 5000, engine::test::zipBytes(kPack).substr(0, 40));
     struct Case { const char* lang; std::string base; };
     const Case cases[] = {
         {"sv", "http://127.0.0.1:" + std::to_string(LoopbackServer::closedPort()) + "/"},
@@ -138,7 +138,7 @@ TEST_F(Downloader, AHostileArchiveWritesNothingOutsideItsPackAndStays) {
     dm::settings().unpack = {2, 2000};  // low caps: two entries, 2000 bytes
     for (const auto& entries : hostile) {
         SCOPED_TRACE(entries.back().name);
-        server.route("/de.zip", 200, enginetest::zipBytes(entries));
+        server.route("/de.zip", 200, engine::test::zipBytes(entries));
         engine::LogCapture log;
         dm::download_language("de");
         finish();
@@ -150,7 +150,7 @@ TEST_F(Downloader, AHostileArchiveWritesNothingOutsideItsPackAndStays) {
 }
 
 TEST_F(Downloader, OnlyCodesThatLookLikeLanguagesAreTaken) {
-    server.route("/pt-BR.zip", 200, enginetest::zipBytes({{"pt-BR/farm/first.mp3", "x"}}));
+    server.route("/pt-BR.zip", 200, engine::test::zipBytes({{"pt-BR/farm/first.mp3", "x"}}));
     for (const char* good : {"de", "pt-BR"}) {
         dm::download_language(good);
         EXPECT_EQ(events.back(), std::string("temp /") + good + "/");

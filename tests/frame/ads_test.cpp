@@ -17,7 +17,7 @@ using frametest::AppRun;
 using frametest::TempFolder;
 using frametest::TestResources;
 
-class AdsFacade : public ::testing::Test {
+class AdsFacadeFixture : public ::testing::Test {
 protected:
     TestResources res;
     TempFolder data;
@@ -36,7 +36,7 @@ std::vector<std::string> sourceCalls(const adsplugin::AdsPlugin& p) {
     return out;
 }
 
-TEST_F(AdsFacade, CountsStartsAndShowsNothingBeforeTheThird) {
+TEST_F(AdsFacadeFixture, CountsStartsAndShowsNothingBeforeTheThird) {
     for (int start = 1; start <= 3; ++start) {
         SCOPED_TRACE(start);
         AppRun run(data.path(), res.folder.path());
@@ -53,7 +53,7 @@ TEST_F(AdsFacade, CountsStartsAndShowsNothingBeforeTheThird) {
 
 // Stored counts are read into a checked range: a count past it stays high, so interstitials
 // keep showing; one that is no count of starts starts afresh with one line.
-TEST_F(AdsFacade, StoredRunCountIsReadIntoACheckedRange) {
+TEST_F(AdsFacadeFixture, StoredRunCountIsReadIntoACheckedRange) {
     constexpr int kMost = 1000000000;
     struct Case {
         engine::Value stored;
@@ -90,7 +90,7 @@ TEST_F(AdsFacade, StoredRunCountIsReadIntoACheckedRange) {
     }
 }
 
-TEST_F(AdsFacade, AtMostOneShowPerMinute) {
+TEST_F(AdsFacadeFixture, AtMostOneShowPerMinute) {
     storeRunCount(2);
     AppRun run(data.path(), res.folder.path());
     run.start();
@@ -112,7 +112,7 @@ TEST_F(AdsFacade, AtMostOneShowPerMinute) {
     EXPECT_TRUE(ads.canShowInterstitial()) << "the stamp is back 65 s in the past";
 }
 
-TEST_F(AdsFacade, ShowWithinTheMinuteDoesNothingAtAll) {
+TEST_F(AdsFacadeFixture, ShowWithinTheMinuteDoesNothingAtAll) {
     storeRunCount(2);
     AppRun run(data.path(), res.folder.path());
     run.start();
@@ -126,7 +126,7 @@ TEST_F(AdsFacade, ShowWithinTheMinuteDoesNothingAtAll) {
     EXPECT_EQ(ctx().adsPlugin->calls.size(), callsBefore);
 }
 
-TEST_F(AdsFacade, SourcesAreAskedAndShownInTheirOrder) {
+TEST_F(AdsFacadeFixture, SourcesAreAskedAndShownInTheirOrder) {
     struct Case {
         const char* what;
         std::array<double, 3> fillDelayMs;
@@ -153,7 +153,7 @@ TEST_F(AdsFacade, SourcesAreAskedAndShownInTheirOrder) {
     }
 }
 
-TEST_F(AdsFacade, LoadingAsksTheThreeSourcesInOrder) {
+TEST_F(AdsFacadeFixture, LoadingAsksTheThreeSourcesInOrder) {
     AppRun run(data.path(), res.folder.path());
     run.start();
     ctx().adsPlugin->calls.clear();
@@ -161,7 +161,7 @@ TEST_F(AdsFacade, LoadingAsksTheThreeSourcesInOrder) {
     EXPECT_EQ(ctx().adsPlugin->calls, (std::vector<std::string>{"loadSAV", "loadSAI", "loadAMI"}));
 }
 
-TEST_F(AdsFacade, BannerSlotFollowsTheBannerAndComesToTheFront) {
+TEST_F(AdsFacadeFixture, BannerSlotFollowsTheBannerAndComesToTheFront) {
     for (const char* environment : {"device", "simulator"}) {
         SCOPED_TRACE(environment);
         TempFolder fresh;
@@ -183,7 +183,7 @@ TEST_F(AdsFacade, BannerSlotFollowsTheBannerAndComesToTheFront) {
     }
 }
 
-TEST_F(AdsFacade, SimulatorNeverShowsInterstitials) {
+TEST_F(AdsFacadeFixture, SimulatorNeverShowsInterstitials) {
     AppRun run(data.path(), res.folder.path(), {540, 960, "simulator"});
     run.start();
     auto& ads = *ctx().ads;

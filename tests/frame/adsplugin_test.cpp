@@ -17,9 +17,9 @@ using engine::SystemEventType;
 using frametest::AppRun;
 using frametest::TempFolder;
 
-class Plugin : public ::testing::Test {
+class PluginFixture : public ::testing::Test {
 protected:
-    Plugin() : run(data.path(), data.path(), {540, 960, "device"}), plugin(adsplugin::install(run.rt)) {
+    PluginFixture() : run(data.path(), data.path(), {540, 960, "device"}), plugin(adsplugin::install(run.rt)) {
         run.rt.setContentArea(486.4, 827);
         run.rt.system().addSystemListener([this](engine::SystemEvent& e) { events.push_back(e.type); });
     }
@@ -47,7 +47,7 @@ protected:
     std::vector<SystemEventType> events;
 };
 
-TEST_F(Plugin, SourcesBecomeReadyTheirDelayAfterTheRequest) {
+TEST_F(PluginFixture, SourcesBecomeReadyTheirDelayAfterTheRequest) {
     struct Case { double afterMs; bool sav, sai, ami; };
     const Case cases[] = {{0, false, false, false}, {2990, false, false, false}, {3000, true, false, false},
                           {5000, true, true, false}, {8000, true, true, true}};
@@ -64,7 +64,7 @@ TEST_F(Plugin, SourcesBecomeReadyTheirDelayAfterTheRequest) {
     }
 }
 
-TEST_F(Plugin, NothingIsReadyWithoutARequestAndAShowUsesItUp) {
+TEST_F(PluginFixture, NothingIsReadyWithoutARequestAndAShowUsesItUp) {
     run.rt.advance(10000);
     EXPECT_FALSE(plugin.hasInterstitial());
     makeReady();
@@ -73,7 +73,7 @@ TEST_F(Plugin, NothingIsReadyWithoutARequestAndAShowUsesItUp) {
     EXPECT_FALSE(plugin.hasSAV()) << "must be asked again";
 }
 
-TEST_F(Plugin, InterstitialCoversTheScreenAndSwallowsTouches) {
+TEST_F(PluginFixture, InterstitialCoversTheScreenAndSwallowsTouches) {
     // Something of the app, put on the stage after the plugin's layer exists.
     plugin.showKIB();
     int appTouches = 0;
@@ -105,7 +105,7 @@ TEST_F(Plugin, InterstitialCoversTheScreenAndSwallowsTouches) {
     EXPECT_EQ(appTouches, 1);
 }
 
-TEST_F(Plugin, OpeningAndClosingReachTheAppAsSystemEvents) {
+TEST_F(PluginFixture, OpeningAndClosingReachTheAppAsSystemEvents) {
     makeReady();
     plugin.showSAV();
     EXPECT_TRUE(events.empty()) << "the app hears of it on the next frame, after the call returns";
@@ -117,7 +117,7 @@ TEST_F(Plugin, OpeningAndClosingReachTheAppAsSystemEvents) {
     EXPECT_EQ(events, (std::vector<SystemEventType>{SystemEventType::Suspend, SystemEventType::Resume}));
 }
 
-TEST_F(Plugin, ClosedBeforeTheAppHeardOfItStillSendsBothEvents) {
+TEST_F(PluginFixture, ClosedBeforeTheAppHeardOfItStillSendsBothEvents) {
     makeReady();
     plugin.showSAV();
     plugin.closeInterstitial();
@@ -125,7 +125,7 @@ TEST_F(Plugin, ClosedBeforeTheAppHeardOfItStillSendsBothEvents) {
     EXPECT_EQ(events, (std::vector<SystemEventType>{SystemEventType::Suspend, SystemEventType::Resume}));
 }
 
-TEST_F(Plugin, AutoCloseForScriptedRuns) {
+TEST_F(PluginFixture, AutoCloseForScriptedRuns) {
     plugin.settings().autoCloseMs = 1500;
     makeReady();
     plugin.showSAV();
@@ -136,7 +136,7 @@ TEST_F(Plugin, AutoCloseForScriptedRuns) {
     EXPECT_EQ(events.back(), SystemEventType::Resume);
 }
 
-TEST_F(Plugin, AppCancellingItsTimersAndTweensDoesNotStrandTheStandIn) {
+TEST_F(PluginFixture, AppCancellingItsTimersAndTweensDoesNotStrandTheStandIn) {
     plugin.settings().autoCloseMs = 1000;
     makeReady();
     plugin.showSAV();
@@ -146,7 +146,7 @@ TEST_F(Plugin, AppCancellingItsTimersAndTweensDoesNotStrandTheStandIn) {
     EXPECT_EQ(events, (std::vector<SystemEventType>{SystemEventType::Suspend, SystemEventType::Resume}));
 }
 
-TEST_F(Plugin, ShowWithNothingReadyOrOneOpenShowsNothingNew) {
+TEST_F(PluginFixture, ShowWithNothingReadyOrOneOpenShowsNothingNew) {
     plugin.showAMI();
     run.rt.step();
     EXPECT_FALSE(plugin.isInterstitialOpen());
@@ -160,7 +160,7 @@ TEST_F(Plugin, ShowWithNothingReadyOrOneOpenShowsNothingNew) {
     EXPECT_TRUE(plugin.hasSAI()) << "not used up";
 }
 
-TEST_F(Plugin, BannerFillsTheTopStripAboveTheApp) {
+TEST_F(PluginFixture, BannerFillsTheTopStripAboveTheApp) {
     plugin.settings().bannerStripHeight = 115;
     plugin.showKIB();
     auto cover = engine::newRect(&run.rt.stage(), 0, 0, 100, 100);  // the app's slot, brought forward later
@@ -177,7 +177,7 @@ TEST_F(Plugin, BannerFillsTheTopStripAboveTheApp) {
     EXPECT_FALSE(plugin.isBannerShown());
 }
 
-TEST_F(Plugin, AnalyticsAppendOneJsonLinePerEvent) {
+TEST_F(PluginFixture, AnalyticsAppendOneJsonLinePerEvent) {
     plugin.ainit();
     run.rt.clock().advance(1234);
     plugin.LogEvent("select_content", {{"content_type", "Menu Selection"}, {"item_id", "More Apps Show"}});
@@ -192,7 +192,7 @@ TEST_F(Plugin, AnalyticsAppendOneJsonLinePerEvent) {
     EXPECT_EQ(lines[1]["params"]["content_type"], "Info");
 }
 
-TEST_F(Plugin, UnwritableAnalyticsFileSaysSoOnce) {
+TEST_F(PluginFixture, UnwritableAnalyticsFileSaysSoOnce) {
     plugin.settings().analyticsFile = "../outside.jsonl";  // not inside the data folder
     engine::LogCapture log;
     plugin.LogEvent("a");

@@ -13,9 +13,9 @@ namespace {
 using Classes::Util::Backbutton;
 using engine::KeyPhase;
 
-class BackKey : public ::testing::Test {
+class BackKeyFixture : public ::testing::Test {
 protected:
-    BackKey() : run(data.path(), data.path(), {540, 960, "simulator"}) {
+    BackKeyFixture() : run(data.path(), data.path(), {540, 960, "simulator"}) {
         resetCtx(run.rt);
         stack = std::make_shared<Backbutton>(run.rt);
         stack->initlistener();
@@ -40,13 +40,13 @@ protected:
     std::vector<std::string> calls;
 };
 
-TEST_F(BackKey, EmptyStackConsumesTheKeyAndChangesNothing) {
+TEST_F(BackKeyFixture, EmptyStackConsumesTheKeyAndChangesNothing) {
     EXPECT_EQ(press(), std::make_pair(true, true));
     EXPECT_TRUE(stack->empty());
     EXPECT_TRUE(ctx().downPress);
 }
 
-TEST_F(BackKey, HandlerThatPushesItselfAgainKeepsAnswering) {
+TEST_F(BackKeyFixture, HandlerThatPushesItselfAgainKeepsAnswering) {
     std::function<void()> self;
     self = [this, &self] {
         calls.push_back("game");
@@ -59,7 +59,7 @@ TEST_F(BackKey, HandlerThatPushesItselfAgainKeepsAnswering) {
     EXPECT_EQ(stack->size(), 1u);
 }
 
-TEST_F(BackKey, PressesWorkDownTheStack) {
+TEST_F(BackKeyFixture, PressesWorkDownTheStack) {
     stack->push(noting("A"));
     stack->push(noting("B"));
     press();
@@ -70,7 +70,7 @@ TEST_F(BackKey, PressesWorkDownTheStack) {
     EXPECT_TRUE(stack->empty());
 }
 
-TEST_F(BackKey, WhatIsOnTopAfterTheCallIsRemoved) {
+TEST_F(BackKeyFixture, WhatIsOnTopAfterTheCallIsRemoved) {
     struct Case { const char* what; std::function<void(Backbutton&)> handlerDoes; std::size_t left; };
     const Case cases[] = {
         {"pushes nothing", [](Backbutton&) {}, 1},
@@ -88,7 +88,7 @@ TEST_F(BackKey, WhatIsOnTopAfterTheCallIsRemoved) {
     }
 }
 
-TEST_F(BackKey, KeyUpWithNoKeyDownSinceStartBelongsToTheSystem) {
+TEST_F(BackKeyFixture, KeyUpWithNoKeyDownSinceStartBelongsToTheSystem) {
     stack->push(noting("A"));
     EXPECT_FALSE(run.rt.input().key("back", KeyPhase::Up));
     EXPECT_TRUE(calls.empty());
@@ -101,7 +101,7 @@ TEST_F(BackKey, KeyUpWithNoKeyDownSinceStartBelongsToTheSystem) {
     EXPECT_EQ(calls, std::vector<std::string>{"A"});
 }
 
-TEST_F(BackKey, OtherKeysAreNotConsumed) {
+TEST_F(BackKeyFixture, OtherKeysAreNotConsumed) {
     stack->push(noting("A"));
     press();
     stack->push(noting("B"));
@@ -110,7 +110,7 @@ TEST_F(BackKey, OtherKeysAreNotConsumed) {
     EXPECT_EQ(calls, std::vector<std::string>{"A"});
 }
 
-TEST_F(BackKey, SimulatedBackActsOnTheStackOnly) {
+TEST_F(BackKeyFixture, SimulatedBackActsOnTheStackOnly) {
     stack->simulate_back();  // empty: nothing
     stack->push(noting("A"));
     stack->push(noting("B"));
@@ -120,14 +120,14 @@ TEST_F(BackKey, SimulatedBackActsOnTheStackOnly) {
     EXPECT_FALSE(ctx().downPress);
 }
 
-TEST_F(BackKey, RemovedListenerLeavesTheKeyToTheSystem) {
+TEST_F(BackKeyFixture, RemovedListenerLeavesTheKeyToTheSystem) {
     stack->push(noting("A"));
     stack->removelistener();
     EXPECT_EQ(press(), std::make_pair(false, false));
     EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(BackKey, PopAndResetOnAnEmptyStackAreHarmless) {
+TEST_F(BackKeyFixture, PopAndResetOnAnEmptyStackAreHarmless) {
     stack->pop();
     stack->reset();
     EXPECT_TRUE(stack->empty());

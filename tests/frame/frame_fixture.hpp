@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AppContext.hpp"
+#include "engine/App.hpp"
 #include "engine/Audio.hpp"
 #include "engine/Runtime.hpp"
 #include "main.hpp"
@@ -95,6 +96,9 @@ private:
         c.seed = 7;
         c.environment = o.environment;
         c.folders.data = data;
+        // As the app shell has it: the temporary folder lives in the data folder, so a later
+        // start on the same data finds what an earlier one made there.
+        if (!data.empty()) c.folders.temp = (fs::path(data) / engine::kTempFolderName).string();
         c.folders.resource = resource;
         return c;
     }

@@ -41,9 +41,9 @@ void expectNear(std::optional<Rgb> got, Rgb want, const char* what) {
     EXPECT_NEAR(got->b, want.b, 8) << what;
 }
 
-class Pictures : public ::testing::TestWithParam<std::pair<int, int>> {};
+class PicturesFixture : public ::testing::TestWithParam<std::pair<int, int>> {};
 
-TEST_P(Pictures, BannerInTheSlotAndInterstitialOverEverything) {
+TEST_P(PicturesFixture, BannerInTheSlotAndInterstitialOverEverything) {
     const auto [w, h] = GetParam();
     frametest::TestResources res;
     TempFolder data;
@@ -85,7 +85,7 @@ TEST_P(Pictures, BannerInTheSlotAndInterstitialOverEverything) {
     expectNear(pixelAt(interstitial, area, area.width - 2, area.height - 2), {24, 32, 64}, "to the far corner");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Pictures, ::testing::Values(std::pair{768, 1024}, std::pair{360, 780}),
+INSTANTIATE_TEST_SUITE_P(Screens, PicturesFixture, ::testing::Values(std::pair{768, 1024}, std::pair{360, 780}),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });

@@ -12,9 +12,9 @@ using frametest::AppRun;
 using frametest::TempFolder;
 using frametest::TestResources;
 
-class Sound : public ::testing::Test {
+class SoundFixture : public ::testing::Test {
 protected:
-    Sound() : run(data.path(), res.folder.path()) {
+    SoundFixture() : run(data.path(), res.folder.path()) {
         resetCtx(run.rt);
         ctx().preference = &run.rt.preferences();
         sc = std::make_shared<SoundControl>(run.rt);
@@ -39,7 +39,7 @@ protected:
     int completions = 0;
 };
 
-TEST_F(Sound, EffectsRotateOverChannelsEightToThirtyTwo) {
+TEST_F(SoundFixture, EffectsRotateOverChannelsEightToThirtyTwo) {
     for (int i = 0; i < 25; ++i) {
         EXPECT_EQ(sc->effectCursor(), 8 + i);
         sc->play_effect("button");
@@ -53,7 +53,7 @@ TEST_F(Sound, EffectsRotateOverChannelsEightToThirtyTwo) {
     EXPECT_EQ(sc->effectCursor(), 9);
 }
 
-TEST_F(Sound, SwipePlaysAtHalfAndOthersAtNineTenths) {
+TEST_F(SoundFixture, SwipePlaysAtHalfAndOthersAtNineTenths) {
     sc->play_effect("swipe");
     sc->play_effect("button");
     EXPECT_DOUBLE_EQ(audio().volume(8), 0.5);
@@ -62,13 +62,13 @@ TEST_F(Sound, SwipePlaysAtHalfAndOthersAtNineTenths) {
     EXPECT_DOUBLE_EQ(audio().volume(10), 0.9) << "single effects always play at 0.9";
 }
 
-TEST_F(Sound, UnknownNamePlaysNothingButMovesTheCursor) {
+TEST_F(SoundFixture, UnknownNamePlaysNothingButMovesTheCursor) {
     sc->play_effect("never-registered");
     EXPECT_FALSE(audio().isActive(8));
     EXPECT_EQ(sc->effectCursor(), 9);
 }
 
-TEST_F(Sound, EffectsPlayWhileSoundsAreDisabled) {
+TEST_F(SoundFixture, EffectsPlayWhileSoundsAreDisabled) {
     sc->disable_sounds();
     sc->play_effect("button");
     EXPECT_TRUE(audio().isActive(8));
@@ -76,7 +76,7 @@ TEST_F(Sound, EffectsPlayWhileSoundsAreDisabled) {
     EXPECT_FALSE(audio().isActive(9)) << "single effects are gated";
 }
 
-TEST_F(Sound, CompletionOfEffectsIsSentOnTheService) {
+TEST_F(SoundFixture, CompletionOfEffectsIsSentOnTheService) {
     sc->play_effect("button");
     sc->play_effect_single("yay");
     EXPECT_EQ(completions, 0);
@@ -84,7 +84,7 @@ TEST_F(Sound, CompletionOfEffectsIsSentOnTheService) {
     EXPECT_EQ(completions, 2);
 }
 
-TEST_F(Sound, SingleEffectPlaysOnceUntilItEnds) {
+TEST_F(SoundFixture, SingleEffectPlaysOnceUntilItEnds) {
     sc->play_effect_single("yay");
     sc->play_effect_single("yay");
     EXPECT_TRUE(audio().isActive(8));
@@ -96,7 +96,7 @@ TEST_F(Sound, SingleEffectPlaysOnceUntilItEnds) {
     EXPECT_EQ(fileOn(9), "Assets/Sounds/yay.mp3") << "after it ended it plays again";
 }
 
-TEST_F(Sound, SingleEffectCutOffByTheRotationIsNotStuck) {
+TEST_F(SoundFixture, SingleEffectCutOffByTheRotationIsNotStuck) {
     sc->play_effect_single("yay");  // channel 8
     for (int i = 0; i < 25; ++i) sc->play_effect("button");  // the last one takes channel 8
     EXPECT_EQ(fileOn(8), "Assets/Sounds/Button.mp3");
@@ -106,7 +106,7 @@ TEST_F(Sound, SingleEffectCutOffByTheRotationIsNotStuck) {
     EXPECT_EQ(fileOn(9), "Assets/Sounds/yay.mp3");
 }
 
-TEST_F(Sound, SingleEffectCutOffByTheMusicIsNotStuck) {
+TEST_F(SoundFixture, SingleEffectCutOffByTheMusicIsNotStuck) {
     sc->play_effect_single("yay");
     sc->play_music("Assets/Sounds/bg1.mp3");  // stops every channel
     EXPECT_FALSE(audio().isActive(8));
@@ -116,7 +116,7 @@ TEST_F(Sound, SingleEffectCutOffByTheMusicIsNotStuck) {
     EXPECT_TRUE(audio().isActive(9));
 }
 
-TEST_F(Sound, SingleEffectThatStartedNothingHoldsNoName) {
+TEST_F(SoundFixture, SingleEffectThatStartedNothingHoldsNoName) {
     sc->play_effect_single("late");  // not registered yet: nothing plays, so no end will come
     EXPECT_FALSE(audio().isActive(8));
     EXPECT_FALSE(sc->singleName());
@@ -126,7 +126,7 @@ TEST_F(Sound, SingleEffectThatStartedNothingHoldsNoName) {
     EXPECT_EQ(sc->singleName(), "late");
 }
 
-TEST_F(Sound, AnySingleEndClearsTheName) {
+TEST_F(SoundFixture, AnySingleEndClearsTheName) {
     // The name is one slot: the end of an earlier single frees a later one (kept as designed).
     sc->play_effect_single("a");
     run.rt.advance(500);
@@ -136,7 +136,7 @@ TEST_F(Sound, AnySingleEndClearsTheName) {
     EXPECT_FALSE(sc->singleName());
 }
 
-TEST_F(Sound, LoopsStartOnChannelThreeAndWrapToTwo) {
+TEST_F(SoundFixture, LoopsStartOnChannelThreeAndWrapToTwo) {
     std::vector<int> channels;
     for (int i = 0; i < 6; ++i) channels.push_back(sc->play_loop("loop"));
     EXPECT_EQ(channels, (std::vector<int>{3, 4, 5, 6, 2, 3}));
@@ -150,7 +150,7 @@ TEST_F(Sound, LoopsStartOnChannelThreeAndWrapToTwo) {
     EXPECT_EQ(sc->get_channel(), 3);
 }
 
-TEST_F(Sound, SecondLoopFamilyIsGatedAndSkipsChannelTwo) {
+TEST_F(SoundFixture, SecondLoopFamilyIsGatedAndSkipsChannelTwo) {
     for (int i = 0; i < 4; ++i) sc->play_loop("loop");  // cursor at 6
     EXPECT_EQ(sc->play_loop2("loop"), 3);
     sc->disable_sounds();
@@ -158,13 +158,13 @@ TEST_F(Sound, SecondLoopFamilyIsGatedAndSkipsChannelTwo) {
     EXPECT_EQ(sc->get_channel(), 3);
 }
 
-TEST_F(Sound, LoopVolumeSetsTheChannel) {
+TEST_F(SoundFixture, LoopVolumeSetsTheChannel) {
     const int ch = sc->play_loop("loop");
     sc->setLoopVolume(ch, 0.3);
     EXPECT_DOUBLE_EQ(audio().volume(ch), 0.3);
 }
 
-TEST_F(Sound, SequencePlaysTwoSoundsOnChannelSeven) {
+TEST_F(SoundFixture, SequencePlaysTwoSoundsOnChannelSeven) {
     sc->play_effectseq({"a", "b"});
     EXPECT_EQ(fileOn(7), "Assets/Sounds/a.mp3");
     letEffectsEnd();
@@ -175,7 +175,7 @@ TEST_F(Sound, SequencePlaysTwoSoundsOnChannelSeven) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(Sound, NewSequenceStopsTheOldOneWithoutItsSecondSound) {
+TEST_F(SoundFixture, NewSequenceStopsTheOldOneWithoutItsSecondSound) {
     sc->play_effectseq({"a", "b"});
     run.rt.advance(300);
     sc->play_effectseq({"yay", "button"});
@@ -183,7 +183,7 @@ TEST_F(Sound, NewSequenceStopsTheOldOneWithoutItsSecondSound) {
     EXPECT_EQ(fileOn(7), "Assets/Sounds/Button.mp3");
 }
 
-TEST_F(Sound, MusicOfTheSamePathChangesNothing) {
+TEST_F(SoundFixture, MusicOfTheSamePathChangesNothing) {
     sc->play_effect("button");
     sc->play_music("Assets/Sounds/bg1.mp3");
     EXPECT_FALSE(audio().isActive(8)) << "new music stops every channel";
@@ -196,7 +196,7 @@ TEST_F(Sound, MusicOfTheSamePathChangesNothing) {
     EXPECT_DOUBLE_EQ(audio().gain(1), 0) << "fading in from silence";
 }
 
-TEST_F(Sound, MusicWithNoPathAndNoneRememberedDoesNothing) {
+TEST_F(SoundFixture, MusicWithNoPathAndNoneRememberedDoesNothing) {
     sc->play_music();
     EXPECT_FALSE(audio().isActive(1));
     sc->set_stream("Assets/Sounds/bg2.mp3");
@@ -205,7 +205,7 @@ TEST_F(Sound, MusicWithNoPathAndNoneRememberedDoesNothing) {
     EXPECT_EQ(fileOn(1), "Assets/Sounds/bg2.mp3");
 }
 
-TEST_F(Sound, EnableRestartsTheRememberedMusicAndDisablePausesIt) {
+TEST_F(SoundFixture, EnableRestartsTheRememberedMusicAndDisablePausesIt) {
     sc->play_music("Assets/Sounds/bg1.mp3");
     run.rt.advance(6000);
     sc->disable_sounds();
@@ -219,7 +219,7 @@ TEST_F(Sound, EnableRestartsTheRememberedMusicAndDisablePausesIt) {
     EXPECT_EQ(run.rt.preferences().get("sound"), "on");
 }
 
-TEST_F(Sound, MusicFadesDownOnlyWhenEnabledAndUpAlways) {
+TEST_F(SoundFixture, MusicFadesDownOnlyWhenEnabledAndUpAlways) {
     sc->play_music("Assets/Sounds/bg1.mp3");
     sc->decrease_music();
     run.rt.advance(600);
@@ -233,7 +233,7 @@ TEST_F(Sound, MusicFadesDownOnlyWhenEnabledAndUpAlways) {
     EXPECT_NEAR(audio().volume(1), 0.4, 1e-9);
 }
 
-TEST_F(Sound, DisposingUnknownNamesLeavesTheRegistry) {
+TEST_F(SoundFixture, DisposingUnknownNamesLeavesTheRegistry) {
     const auto before = sc->registeredCount();
     sc->dispose_sounds({"nothing", "none"});
     EXPECT_EQ(sc->registeredCount(), before);
@@ -244,7 +244,7 @@ TEST_F(Sound, DisposingUnknownNamesLeavesTheRegistry) {
     EXPECT_FALSE(audio().isActive(8));
 }
 
-TEST_F(Sound, RegisteringAgainReplacesWithoutGrowingTheLoadedSet) {
+TEST_F(SoundFixture, RegisteringAgainReplacesWithoutGrowingTheLoadedSet) {
     const auto loaded = audio().decodedCount();
     for (int i = 0; i < 10; ++i) {
         sc->prepare_effect({{"star", "Assets/Sounds/star.mp3"}});
@@ -256,7 +256,7 @@ TEST_F(Sound, RegisteringAgainReplacesWithoutGrowingTheLoadedSet) {
     EXPECT_EQ(fileOn(8), "Assets/Sounds/star-game.mp3") << "the last registration plays";
 }
 
-TEST_F(Sound, ReplacedSoundStillPlayingIsNotCutOff) {
+TEST_F(SoundFixture, ReplacedSoundStillPlayingIsNotCutOff) {
     sc->prepare_effect({{"star", "Assets/Sounds/star.mp3"}});
     sc->play_effect("star");
     sc->prepare_effect({{"star", "Assets/Sounds/star-game.mp3"}});
@@ -268,7 +268,7 @@ TEST_F(Sound, ReplacedSoundStillPlayingIsNotCutOff) {
     EXPECT_EQ(fileOn(9), "Assets/Sounds/star-game.mp3");
 }
 
-TEST_F(Sound, FileSharedByTwoNamesSurvivesReplacingOne) {
+TEST_F(SoundFixture, FileSharedByTwoNamesSurvivesReplacingOne) {
     sc->prepare_effect({{"pop", "Assets/Sounds/a.mp3"}});  // "a" holds the same file
     sc->prepare_effect({{"pop", "Assets/Sounds/b.mp3"}});
     sc->play_effect("a");
@@ -277,7 +277,7 @@ TEST_F(Sound, FileSharedByTwoNamesSurvivesReplacingOne) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(Sound, DisposeStopsTheMusicAndFreesEverything) {
+TEST_F(SoundFixture, DisposeStopsTheMusicAndFreesEverything) {
     sc->play_music("Assets/Sounds/bg1.mp3");
     ASSERT_TRUE(sc->isLoaded());
     sc->dispose();
@@ -289,7 +289,7 @@ TEST_F(Sound, DisposeStopsTheMusicAndFreesEverything) {
     EXPECT_FALSE(audio().isActive(8));
 }
 
-TEST_F(Sound, MissingFilePlaysSilenceAndEnds) {
+TEST_F(SoundFixture, MissingFilePlaysSilenceAndEnds) {
     sc->prepare_effect({{"ghost", "Assets/Sounds/not-there.mp3"}});
     sc->play_effect_single("ghost");
     run.rt.step();

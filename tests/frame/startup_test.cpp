@@ -19,7 +19,7 @@ using frametest::RunOptions;
 using frametest::TempFolder;
 using frametest::TestResources;
 
-class Startup : public ::testing::Test {
+class StartupFixture : public ::testing::Test {
 protected:
     TestResources res;
     TempFolder data;
@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(Startup, StepsRunInTheirOrder) {
+TEST_F(StartupFixture, StepsRunInTheirOrder) {
     AppRun run(data.path(), res.folder.path());
     run.start();
     const std::vector<std::string> expected = {
@@ -89,7 +89,7 @@ TEST_F(Startup, StepsRunInTheirOrder) {
     EXPECT_EQ(pluginCalls[1], "ainit");
 }
 
-TEST_F(Startup, MusicAlternatesFromStartToStart) {
+TEST_F(StartupFixture, MusicAlternatesFromStartToStart) {
     EXPECT_NE(startOnce().find("Assets/Sounds/bg1.mp3"), std::string::npos);
     EXPECT_EQ(stored("bgSound"), 1);
     EXPECT_NE(startOnce().find("Assets/Sounds/bg2.mp3"), std::string::npos);
@@ -98,7 +98,7 @@ TEST_F(Startup, MusicAlternatesFromStartToStart) {
     EXPECT_EQ(stored("bgSound"), 1);
 }
 
-TEST_F(Startup, MusicStreamsOnChannelOneAtSixTenthsFadingIn) {
+TEST_F(StartupFixture, MusicStreamsOnChannelOneAtSixTenthsFadingIn) {
     AppRun run(data.path(), res.folder.path());
     run.start();
     EXPECT_EQ(ctx().backgroundMusic, "Assets/Sounds/bg1.mp3");
@@ -110,7 +110,7 @@ TEST_F(Startup, MusicStreamsOnChannelOneAtSixTenthsFadingIn) {
     EXPECT_TRUE(run.audio().isActive(1)) << "the music loops endlessly";
 }
 
-TEST_F(Startup, StoredTrackValuesOtherThanOneOrTwoStay) {
+TEST_F(StartupFixture, StoredTrackValuesOtherThanOneOrTwoStay) {
     struct Case { engine::Value stored; const char* file; engine::Value after; };
     const Case cases[] = {
         {7, "Assets/Sounds/bg7.mp3", 7},
@@ -128,7 +128,7 @@ TEST_F(Startup, StoredTrackValuesOtherThanOneOrTwoStay) {
     }
 }
 
-TEST_F(Startup, StoredOffKeepsTheMusicOffButSoundsEnabled) {
+TEST_F(StartupFixture, StoredOffKeepsTheMusicOffButSoundsEnabled) {
     store({{"sound", "off"}});
     AppRun run(data.path(), res.folder.path());
     run.start();
@@ -139,7 +139,7 @@ TEST_F(Startup, StoredOffKeepsTheMusicOffButSoundsEnabled) {
     EXPECT_EQ(stored("bgSound"), 1) << "the track still alternates";
 }
 
-TEST_F(Startup, BannerSlotSpansTheTopAndGrowsFromOnePointSeven) {
+TEST_F(StartupFixture, BannerSlotSpansTheTopAndGrowsFromOnePointSeven) {
     struct Case { int w, h; double height; };
     for (const Case& c : {Case{768, 1024, 70}, Case{540, 960, 115}, Case{360, 780, 115}, Case{600, 960, 70}}) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
@@ -157,7 +157,7 @@ TEST_F(Startup, BannerSlotSpansTheTopAndGrowsFromOnePointSeven) {
     }
 }
 
-TEST_F(Startup, SimulatorGetsStandInsAndDoesNotCountStarts) {
+TEST_F(StartupFixture, SimulatorGetsStandInsAndDoesNotCountStarts) {
     AppRun run(data.path(), res.folder.path(), {540, 960, "simulator"});
     run.start();
     EXPECT_NE(dynamic_cast<Classes::AdsSimulator*>(ctx().ads.get()), nullptr);
@@ -168,7 +168,7 @@ TEST_F(Startup, SimulatorGetsStandInsAndDoesNotCountStarts) {
     EXPECT_TRUE(stored("run_count").is_null());
 }
 
-TEST_F(Startup, DeviceAnalyticsGoThroughThePlugin) {
+TEST_F(StartupFixture, DeviceAnalyticsGoThroughThePlugin) {
     AppRun run(data.path(), res.folder.path());
     run.start();
     EXPECT_NE(dynamic_cast<Classes::Ads*>(ctx().ads.get()), nullptr);
@@ -177,7 +177,7 @@ TEST_F(Startup, DeviceAnalyticsGoThroughThePlugin) {
     EXPECT_EQ(ctx().adsPlugin->calls.back(), "LogEvent select_content");
 }
 
-TEST_F(Startup, EverySystemEventRestoresImmersiveMode) {
+TEST_F(StartupFixture, EverySystemEventRestoresImmersiveMode) {
     AppRun run(data.path(), res.folder.path());
     run.start();
     const auto immersiveCalls = [&] {
@@ -191,7 +191,7 @@ TEST_F(Startup, EverySystemEventRestoresImmersiveMode) {
     EXPECT_EQ(immersiveCalls(), 4);
 }
 
-TEST_F(Startup, BackOnTheLandingIsTakenAndChangesNothing) {
+TEST_F(StartupFixture, BackOnTheLandingIsTakenAndChangesNothing) {
     AppRun run(data.path(), res.folder.path());
     run.start();
     EXPECT_TRUE(run.rt.input().key("back", engine::KeyPhase::Down));
@@ -200,7 +200,7 @@ TEST_F(Startup, BackOnTheLandingIsTakenAndChangesNothing) {
     EXPECT_EQ(run.rt.scenes().currentName(), "Scenes.scene-landing");
 }
 
-TEST_F(Startup, ScenesAreRecycledOnEveryChange) {
+TEST_F(StartupFixture, ScenesAreRecycledOnEveryChange) {
     AppRun run(data.path(), res.folder.path());
     run.start();
     run.rt.scenes().registerScene("Scenes.other", [] { return std::make_unique<engine::Scene>(); });
@@ -212,7 +212,7 @@ TEST_F(Startup, ScenesAreRecycledOnEveryChange) {
     EXPECT_TRUE(landing == nullptr || landing->view() == nullptr) << "the landing's view is gone";
 }
 
-TEST_F(Startup, ContextGoesWithItsRuntime) {
+TEST_F(StartupFixture, ContextGoesWithItsRuntime) {
     // The app's runtime ends without anyone clearing the context: it must not outlive it.
     engine::RuntimeConfig c;
     c.folders.data = data.path();

@@ -19,10 +19,10 @@ using Classes::Games::CandyCatch::CandyCatch;
 constexpr const char* kScene = "Scenes.Games.CandyCatch";
 constexpr const char* kMenu = "Scenes.scene-main-menu";
 
-class CandyCatchRun : public ::testing::Test {
+class CandyCatchRunFixture : public ::testing::Test {
 protected:
     // A later start of the app on the device (not the first menu), and no tutorial hand.
-    explicit CandyCatchRun(gametest::Screen screen = {}) : run(screen, gametest::GameRun::defaultPrefs(), 21, false) {}
+    explicit CandyCatchRunFixture(gametest::Screen screen = {}) : run(screen, gametest::GameRun::defaultPrefs(), 21, false) {}
 
     CandyCatch* game() {
         auto* scene = run.gameScene();
@@ -94,12 +94,12 @@ protected:
     gametest::GameRun run;
 };
 
-class CandyCatchOnScreens : public CandyCatchRun, public ::testing::WithParamInterface<gametest::Screen> {
+class CandyCatchOnScreensFixture : public CandyCatchRunFixture, public ::testing::WithParamInterface<gametest::Screen> {
 protected:
-    CandyCatchOnScreens() : CandyCatchRun(GetParam()) {}
+    CandyCatchOnScreensFixture() : CandyCatchRunFixture(GetParam()) {}
 };
 
-TEST_P(CandyCatchOnScreens, PlayedToTheEndAndHomeToTheCardsPage) {
+TEST_P(CandyCatchOnScreensFixture, PlayedToTheEndAndHomeToTheCardsPage) {
     fromTheLandingToTheGame();
     cutTwentyTimes();
     auto& dialog = dialogWhenShown();
@@ -118,11 +118,11 @@ TEST_P(CandyCatchOnScreens, PlayedToTheEndAndHomeToTheCardsPage) {
 
 // Ratios 1.7, 1.3 and 1.5: the sack is centred on each, so the candy that swings about the
 // centre can come down into it.
-INSTANTIATE_TEST_SUITE_P(Screens, CandyCatchOnScreens,
+INSTANTIATE_TEST_SUITE_P(Screens, CandyCatchOnScreensFixture,
                          ::testing::Values(gametest::Screen{540, 960}, gametest::Screen{768, 1024}, gametest::Screen{640, 960}),
                          [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
 
-TEST_F(CandyCatchRun, PlayedToTheEndAndReplayed) {
+TEST_F(CandyCatchRunFixture, PlayedToTheEndAndReplayed) {
     fromTheLandingToTheGame();
     cutTwentyTimes();
     auto& dialog = dialogWhenShown();

@@ -23,9 +23,9 @@ using Classes::Games::CandyCatch::CandyCatch;
 using Classes::Games::CandyCatch::Rope;
 constexpr const char* kScene = "Scenes.Games.CandyCatch";
 
-class CandyCatchTest : public ::testing::Test {
+class CandyCatchFixture : public ::testing::Test {
 protected:
-    explicit CandyCatchTest(engine::Value prefs = gametest::GameRun::defaultPrefs()) : run({}, prefs) {
+    explicit CandyCatchFixture(engine::Value prefs = gametest::GameRun::defaultPrefs()) : run({}, prefs) {
         run.enter(kScene);
         game().addEventListener("onGameEnd", [this](engine::Event& e) {
             ends.push_back({run.rt.now(), e["stars"].get<int>()});
@@ -75,7 +75,7 @@ protected:
     int catches = 0;
 };
 
-TEST_F(CandyCatchTest, TheSceneAndTheGameAreLaidOut) {
+TEST_F(CandyCatchFixture, TheSceneAndTheGameAreLaidOut) {
     const double b = H() - 49, c = sackCentre();
     auto& sack = *game().sack();
     EXPECT_DOUBLE_EQ(sack.front->y, b - 136.425);
@@ -139,7 +139,7 @@ TEST(CandyCatchStars, ByTheShareCaught) {
     for (const auto& [caught, stars] : cases) EXPECT_EQ(CandyCatch::starsFor(caught), stars) << caught;
 }
 
-TEST_F(CandyCatchTest, ACutCountsDownASecondLaterAndTheNextChainComesAfterThree) {
+TEST_F(CandyCatchFixture, ACutCountsDownASecondLaterAndTheNextChainComesAfterThree) {
     run.advance(1500);
     const int blades = run.plays("blade4.mp3");
     cut();
@@ -160,7 +160,7 @@ TEST_F(CandyCatchTest, ACutCountsDownASecondLaterAndTheNextChainComesAfterThree)
     for (const auto& s : first->segments()) EXPECT_TRUE(s->isRemoved());
 }
 
-TEST_F(CandyCatchTest, ACatchCountsOnceAndTheSackChews) {
+TEST_F(CandyCatchFixture, ACatchCountsOnceAndTheSackChews) {
     const double c = sackCentre(), b = H() - 49;
     auto candy = dropCandy(c, b - 260);
     double caughtAt = -1;
@@ -210,9 +210,9 @@ struct Drop {
     double dx, rotation, height;
 };
 
-class CandyDrops : public CandyCatchTest {
+class CandyDropsFixture : public CandyCatchFixture {
 protected:
-    CandyDrops() {
+    CandyDropsFixture() {
         // the chain and its candy out of the way of drops from high up
         Rope* rope = game().currentRope();
         rope->removeRope();
@@ -251,7 +251,7 @@ protected:
     double stripTop = 0, lastCatchAt = 0;
 };
 
-TEST_F(CandyDrops, EveryCandyThatEntersTheSackCountsOnce) {
+TEST_F(CandyDropsFixture, EveryCandyThatEntersTheSackCountsOnce) {
     const Drop drops[] = {
         {"flat, from 450", 1, 0, 0, 450},
         {"flat, from 600", 1, 0, 0, 600},
@@ -273,7 +273,7 @@ TEST_F(CandyDrops, EveryCandyThatEntersTheSackCountsOnce) {
 
 // Every kind dropped from three heights at five places across the opening and four angles:
 // each candy counts once, whatever it does in the sack.
-TEST_F(CandyDrops, ASweepOfDropsEachCountsOnce) {
+TEST_F(CandyDropsFixture, ASweepOfDropsEachCountsOnce) {
     int count = 0;
     for (int kind = 1; kind <= 6; ++kind)
         for (double dx : {-30.0, -15.0, 0.0, 15.0, 30.0})
@@ -293,7 +293,7 @@ TEST_F(CandyDrops, ASweepOfDropsEachCountsOnce) {
 
 // A candy held up inside the opening (by another candy, or by something stuck across the
 // sack) counts when it comes to rest there, though it never reaches the strip.
-TEST_F(CandyDrops, ACandyRestingInsideAboveTheStripCounts) {
+TEST_F(CandyDropsFixture, ACandyRestingInsideAboveTheStripCounts) {
     auto ledge = engine::newRect(game().sack(), sackCentre() - 60, stripTop - 45, 120, 6);
     ledge->anchorX = ledge->anchorY = 0;
     engine::physics(run.rt).addBody(*ledge, {.type = engine::BodyType::Static});
@@ -311,7 +311,7 @@ TEST_F(CandyDrops, ACandyRestingInsideAboveTheStripCounts) {
 
 // The second lands on the first while it still lies in the sack: a first candy left uncounted
 // on the strip would have kept every later one from reaching it.
-TEST_F(CandyDrops, OneAfterAnotherOnACandyAtRest) {
+TEST_F(CandyDropsFixture, OneAfterAnotherOnACandyAtRest) {
     auto first = drop({"first", 1, 0, 0, 450});
     ASSERT_TRUE(untilCaught(1));
     run.advance(200);  // it comes to rest on the strip as the second falls
@@ -332,7 +332,7 @@ TEST_F(CandyDrops, OneAfterAnotherOnACandyAtRest) {
     EXPECT_EQ(game().caught(), 2);
 }
 
-TEST_F(CandyCatchTest, TheFloorSoundPlaysOncePerCandy) {
+TEST_F(CandyCatchFixture, TheFloorSoundPlaysOncePerCandy) {
     auto candy = dropCandy(60, H() - 300);
     double landed = -1;
     for (int i = 0; i < 120 && landed < 0; ++i) {
@@ -353,7 +353,7 @@ TEST_F(CandyCatchTest, TheFloorSoundPlaysOncePerCandy) {
     EXPECT_EQ(run.plays("floor.mp3"), 2);
 }
 
-TEST_F(CandyCatchTest, PauseHoldsTheSwingAndTheWorld) {
+TEST_F(CandyCatchFixture, PauseHoldsTheSwingAndTheWorld) {
     run.advance(1000);
     game().pause();
     EXPECT_TRUE(game().isPaused());
@@ -369,7 +369,7 @@ TEST_F(CandyCatchTest, PauseHoldsTheSwingAndTheWorld) {
     EXPECT_NE(game().currentRope()->hook()->x, hook);
 }
 
-TEST_F(CandyCatchTest, TheEndComesEightAndAHalfSecondsAfterTheTwentiethCut) {
+TEST_F(CandyCatchFixture, TheEndComesEightAndAHalfSecondsAfterTheTwentiethCut) {
     const double last = cutAll();
     const auto until = [&](double ms) { run.advance(last + ms - run.rt.now()); };
     until(1040);
@@ -391,7 +391,7 @@ TEST_F(CandyCatchTest, TheEndComesEightAndAHalfSecondsAfterTheTwentiethCut) {
     EXPECT_EQ(ends.size(), 1u);
 }
 
-TEST_F(CandyCatchTest, APauseInTheFinalWaitsDelaysTheEndByItsLength) {
+TEST_F(CandyCatchFixture, APauseInTheFinalWaitsDelaysTheEndByItsLength) {
     const double last = cutAll();
     run.advance(3000);  // inside the 4000 ms wait
     game().pause();
@@ -402,7 +402,7 @@ TEST_F(CandyCatchTest, APauseInTheFinalWaitsDelaysTheEndByItsLength) {
     EXPECT_NEAR(ends[0].at - last, 8500 + 2000, 20);
 }
 
-TEST_F(CandyCatchTest, AGameCleanedDuringItsEndSendsNothing) {
+TEST_F(CandyCatchFixture, AGameCleanedDuringItsEndSendsNothing) {
     cutAll();
     run.advance(2000);
     game().clean();
@@ -411,7 +411,7 @@ TEST_F(CandyCatchTest, AGameCleanedDuringItsEndSendsNothing) {
     EXPECT_EQ(run.plays("unicorn.mp3"), 0);
 }
 
-TEST_F(CandyCatchTest, LeavingDuringTheEndOpensNoDialogLater) {
+TEST_F(CandyCatchFixture, LeavingDuringTheEndOpensNoDialogLater) {
     cutAll();
     run.advance(2000);
     run.driver.back();  // pause dialog
@@ -421,12 +421,12 @@ TEST_F(CandyCatchTest, LeavingDuringTheEndOpensNoDialogLater) {
     EXPECT_TRUE(ends.empty());
 }
 
-class CandyCatchFirstPlay : public CandyCatchTest {
+class CandyCatchFirstPlayFixture : public CandyCatchFixture {
 protected:
-    CandyCatchFirstPlay() : CandyCatchTest({{"sefte", "false"}}) {}
+    CandyCatchFirstPlayFixture() : CandyCatchFixture({{"sefte", "false"}}) {}
 };
 
-TEST_F(CandyCatchFirstPlay, TheHandShowsTheSwipe) {
+TEST_F(CandyCatchFirstPlayFixture, TheHandShowsTheSwipe) {
     EXPECT_EQ(run.rt.preferences().get("seftecandy")->get<std::string>(), "1");
     engine::Image* hand = nullptr;
     for (const auto& child : game().children())

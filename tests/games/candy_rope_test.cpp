@@ -25,12 +25,13 @@ TEST(CandyRope, SegmentCountByRatio) {
 
 // A running app on a scene whose world runs and whose game does nothing, so that a chain can be
 // built and swiped on its own.
-class RopeTest : public ::testing::Test {
+class RopeFixture : public ::testing::Test {
 protected:
-    RopeTest() {
-        Scenes::Games::GameSetup setup;
-        setup.build = [](Scenes::Games::GameScene&) { return std::make_shared<Classes::Games::GameObject>(); };
-        Scenes::Games::registerGameScene(run.rt.scenes(), "Scenes.Games.Quiet", setup);
+    RopeFixture() {
+        Scenes::Games::registerGameScene(
+            run.rt.scenes(), {.scene = "Scenes.Games.Quiet", .build = [](Scenes::Games::SceneBase&) {
+                                  return std::make_shared<Classes::Games::GameObject>();
+                              }});
         run.enter("Scenes.Games.Quiet");
         ctx().ads->hideAd();  // the banner strip would take the touches at the top
     }
@@ -64,7 +65,7 @@ protected:
     int cuts = 0;
 };
 
-TEST_F(RopeTest, FifteenSegmentsHangFromTheHookWithTheCandyBelow) {
+TEST_F(RopeFixture, FifteenSegmentsHangFromTheHookWithTheCandyBelow) {
     ctx().aspectRatio = 1.5;
     auto rope = Rope::construct();
     ASSERT_EQ(rope->segments().size(), 15u);
@@ -99,7 +100,7 @@ TEST_F(RopeTest, FifteenSegmentsHangFromTheHookWithTheCandyBelow) {
     }
 }
 
-TEST_F(RopeTest, TheSwingOffsetAndWhereTheHookStarts) {
+TEST_F(RopeFixture, TheSwingOffsetAndWhereTheHookStarts) {
     int negative = 0;
     const int ropes = 200;
     for (int i = 0; i < ropes; ++i) {
@@ -115,7 +116,7 @@ TEST_F(RopeTest, TheSwingOffsetAndWhereTheHookStarts) {
     EXPECT_NEAR(negative / static_cast<double>(ropes), 0.4, 0.1);
 }
 
-TEST_F(RopeTest, TheHookSwingsThereAndBackInEightSeconds) {
+TEST_F(RopeFixture, TheHookSwingsThereAndBackInEightSeconds) {
     auto rope = hangingRope();
     const double d = rope->swingOffset(), c = rope->centreX();
     EXPECT_DOUBLE_EQ(rope->hook()->x, c - d);  // hangs still until animate
@@ -130,7 +131,7 @@ TEST_F(RopeTest, TheHookSwingsThereAndBackInEightSeconds) {
     EXPECT_NEAR(rope->segments().front()->x, c - d, 15);
 }
 
-TEST_F(RopeTest, ACutAtSegmentKDropsWhatHangsBelowIt) {
+TEST_F(RopeFixture, ACutAtSegmentKDropsWhatHangsBelowIt) {
     for (int k : {1, 8, 23}) {
         SCOPED_TRACE("cut at segment " + std::to_string(k));
         cuts = 0;
@@ -159,7 +160,7 @@ TEST_F(RopeTest, ACutAtSegmentKDropsWhatHangsBelowIt) {
     }
 }
 
-TEST_F(RopeTest, ASwipeAcrossSeveralSegmentsCutsOnce) {
+TEST_F(RopeFixture, ASwipeAcrossSeveralSegmentsCutsOnce) {
     auto rope = hangingRope();
     const double x = rope->segments().front()->x;
     run.swipe({x - 60, 60}, {x + 60, 250});  // a box over many segments
@@ -170,7 +171,7 @@ TEST_F(RopeTest, ASwipeAcrossSeveralSegmentsCutsOnce) {
     EXPECT_EQ(gone, 1);
 }
 
-TEST_F(RopeTest, ASwipeOverTheCandyAloneDoesNotCut) {
+TEST_F(RopeFixture, ASwipeOverTheCandyAloneDoesNotCut) {
     for (int kind = 1; kind <= 6; ++kind) {
         SCOPED_TRACE(kind);
         cuts = 0;
@@ -189,7 +190,7 @@ TEST_F(RopeTest, ASwipeOverTheCandyAloneDoesNotCut) {
     }
 }
 
-TEST_F(RopeTest, ATapOrAVerticalSwipeLaysNoLine) {
+TEST_F(RopeFixture, ATapOrAVerticalSwipeLaysNoLine) {
     auto rope = hangingRope();
     engine::Physics& world = engine::physics(run.rt);
     const int bodies = world.bodyCount();
@@ -207,7 +208,7 @@ TEST_F(RopeTest, ATapOrAVerticalSwipeLaysNoLine) {
     EXPECT_EQ(rope->cutLineCount(), 1);
 }
 
-TEST_F(RopeTest, TheLineFadesAndAfterTheCutNoLinesAreLaid) {
+TEST_F(RopeFixture, TheLineFadesAndAfterTheCutNoLinesAreLaid) {
     auto rope = hangingRope();
     swipeAcross(*rope, yThrough(*rope, 10));
     ASSERT_EQ(cuts, 1);
@@ -218,7 +219,7 @@ TEST_F(RopeTest, TheLineFadesAndAfterTheCutNoLinesAreLaid) {
     EXPECT_EQ(cuts, 1);
 }
 
-TEST_F(RopeTest, RemoveRopeFadesTheSegmentsAndKeepsTheGroup) {
+TEST_F(RopeFixture, RemoveRopeFadesTheSegmentsAndKeepsTheGroup) {
     auto rope = hangingRope();
     rope->animate();
     rope->removeRope();

@@ -49,9 +49,9 @@ private:
     double scale_;
 };
 
-class SackPicture : public ::testing::TestWithParam<gametest::Screen> {
+class SackPictureFixture : public ::testing::TestWithParam<gametest::Screen> {
 protected:
-    SackPicture() : run(GetParam()) {
+    SackPictureFixture() : run(GetParam()) {
         run.enter("Scenes.Games.CandyCatch");
         run.advance(100);
     }
@@ -145,7 +145,7 @@ struct Profile {
     return ::testing::AssertionSuccess();
 }
 
-TEST_P(SackPicture, TheRimAndTheWallsAreWhereTheBodyIs) {
+TEST_P(SackPictureFixture, TheRimAndTheWallsAreWhereTheBodyIs) {
     if (!run.driver.attachRenderer()) GTEST_SKIP() << "no GL here";
     auto& s = sack();
     const Painted picture = painted();
@@ -181,7 +181,7 @@ TEST_P(SackPicture, TheRimAndTheWallsAreWhereTheBodyIs) {
 }
 
 // 540x960 and 768x1024 show the double-resolution picture, 360x640 the base one.
-INSTANTIATE_TEST_SUITE_P(Screens, SackPicture,
+INSTANTIATE_TEST_SUITE_P(Screens, SackPictureFixture,
                          ::testing::Values(gametest::Screen{540, 960}, gametest::Screen{768, 1024}, gametest::Screen{360, 640}),
                          [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
 

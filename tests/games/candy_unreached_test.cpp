@@ -9,14 +9,14 @@
 
 namespace {
 
-namespace Timer = Classes::Games::CandyCatch::Timer;
-namespace Unicorn = Classes::Games::CandyCatch::Unicorn;
-namespace Lives = Classes::Games::CandyCatch::Lives;
+using Classes::Games::CandyCatch::Lives;
+using Classes::Games::CandyCatch::Timer;
+using Classes::Games::CandyCatch::Unicorn;
 
 TEST(CandyCatchClock, MinutesAndSeconds) {
     const std::pair<double, const char*> cases[] = {{80, "01:20"}, {60, "01:00"}, {59, "00:59"}, {10, "00:10"},
                                                     {9, "00:09"},  {5, "00:05"},  {0, "00:00"},  {600, "010:00"}};
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(Timer::Clock::adjustFormat(seconds), text) << seconds;
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(Timer::adjustFormat(seconds), text) << seconds;
 }
 
 TEST(CandyCatchClock, CountsDownAndStopsAtZeroAPauseMovesTheTicks) {

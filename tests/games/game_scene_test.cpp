@@ -17,8 +17,9 @@
 
 namespace {
 
+using Scenes::Games::GameDeclaration;
 using Scenes::Games::GameScene;
-using Scenes::Games::GameSetup;
+using Scenes::Games::SceneBase;
 constexpr const char* kStubScene = "Scenes.Games.Stub";
 constexpr const char* kMenu = "Scenes.scene-main-menu";
 constexpr const char* kInterstitial = "transition-helper-ADS";
@@ -31,15 +32,13 @@ struct StubLog {
 class StubGame : public Classes::Games::GameObject {
 public:
     explicit StubGame(StubLog& log) : log_(log) { ++log_.built; }
-    void pause() override { ++log_.pauses, paused_ = true; }
-    void resume() override { ++log_.resumes, paused_ = false; }
-    bool isPaused() const override { return paused_; }
-    void clean() override { ++log_.cleans; }
+    void pause() override { ++log_.pauses, GameObject::pause(); }
+    void resume() override { ++log_.resumes, GameObject::resume(); }
+    void clean() override { ++log_.cleans, GameObject::clean(); }
     void finish(int stars) { sendCompletion("onGameEnd", stars); }
 
 private:
     StubLog& log_;
-    bool paused_ = false;
 };
 
 // A scene that only records how it was entered.
@@ -54,19 +53,21 @@ private:
     std::vector<engine::Value>& entries_;
 };
 
-class GameSceneTest : public ::testing::Test {
+class GameSceneFixture : public ::testing::Test {
 protected:
-    explicit GameSceneTest(gametest::Screen s = {}) : run(s) { enterStubAs(kStubScene); }
+    explicit GameSceneFixture(gametest::Screen s = {}) : run(s) { enterStubAs(kStubScene); }
 
-    // The stub game on the template under a scene name, with that name's rules, entered.
+    // The stub game on the template under a scene name, with the rules that name's game
+    // declares (the template's form for a name no game has), entered.
     void enterStubAs(const std::string& name) {
-        GameSetup setup;
-        setup.build = [this](GameScene&) {
+        const GameDeclaration* declared = Scenes::Games::findGame(name);
+        GameDeclaration stub{.scene = name, .rules = declared ? declared->rules : Scenes::Games::SceneRules{}};
+        stub.build = [this](SceneBase&) {
             auto game = std::make_shared<StubGame>(log);
             games.push_back(game);
             return game;
         };
-        Scenes::Games::registerGameScene(run.rt.scenes(), name, setup);
+        Scenes::Games::registerGameScene(run.rt.scenes(), stub);
         run.enter(name);
     }
 
@@ -96,7 +97,7 @@ protected:
     std::map<std::string, std::vector<engine::Value>> recorded;
 };
 
-TEST_F(GameSceneTest, EntryBuildsTheGameAndStartsTheWorld) {
+TEST_F(GameSceneFixture, EntryBuildsTheGameAndStartsTheWorld) {
     EXPECT_EQ(log.built, 1);
     EXPECT_EQ(game().parent(), scene().view());
     EXPECT_TRUE(engine::physics(run.rt).isRunning());
@@ -105,7 +106,7 @@ TEST_F(GameSceneTest, EntryBuildsTheGameAndStartsTheWorld) {
     EXPECT_EQ(scene().view()->child(scene().view()->numChildren()).get(), scene().pauseButton());
 }
 
-TEST_F(GameSceneTest, BackPausesResumeResumesAndTheNextBackOpensANewDialog) {
+TEST_F(GameSceneFixture, BackPausesResumeResumesAndTheNextBackOpensANewDialog) {
     back();
     engine::Group* first = scene().pauseDialog();
     ASSERT_NE(first, nullptr);
@@ -128,7 +129,7 @@ TEST_F(GameSceneTest, BackPausesResumeResumesAndTheNextBackOpensANewDialog) {
     EXPECT_EQ(run.current(), kStubScene);
 }
 
-TEST_F(GameSceneTest, ThePauseButtonOpensTheDialogWithItsSound) {
+TEST_F(GameSceneFixture, ThePauseButtonOpensTheDialogWithItsSound) {
     const int buttonSounds = run.plays("Button.mp3");
     run.tap(*scene().pauseButton());
     ASSERT_NE(scene().pauseDialog(), nullptr);
@@ -136,7 +137,7 @@ TEST_F(GameSceneTest, ThePauseButtonOpensTheDialogWithItsSound) {
     EXPECT_EQ(run.plays("Button.mp3"), buttonSounds + 1);
 }
 
-TEST_F(GameSceneTest, BackWithEitherDialogOpenTakesHome) {
+TEST_F(GameSceneFixture, BackWithEitherDialogOpenTakesHome) {
     for (bool completed : {false, true}) {
         SCOPED_TRACE(completed ? "completion dialog" : "pause dialog");
         if (completed)
@@ -151,18 +152,18 @@ TEST_F(GameSceneTest, BackWithEitherDialogOpenTakesHome) {
     }
 }
 
-TEST_F(GameSceneTest, TheCompletionEventOpensTheDialogWithItsStars) {
+TEST_F(GameSceneFixture, TheCompletionEventOpensTheDialogWithItsStars) {
     game().finish(3);
     auto* dialog = dynamic_cast<Classes::Games::CompletedDialog::Dialog*>(scene().completedDialog());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->stars(), 3);
-    EXPECT_EQ(log.pauses, 0);  // the model form does not pause before the dialog
+    EXPECT_EQ(log.pauses, 0);  // the template's form does not pause before the dialog
     choose(dialog, "Home");
     run.advance(500);
     EXPECT_EQ(run.current(), kMenu);
 }
 
-TEST_F(GameSceneTest, WaysOutByTheInterstitialAnswers) {
+TEST_F(GameSceneFixture, WaysOutByTheInterstitialAnswers) {
     struct Case {
         bool ready, paced, replay;
         const char* target;
@@ -207,7 +208,7 @@ TEST_F(GameSceneTest, WaysOutByTheInterstitialAnswers) {
     }
 }
 
-TEST_F(GameSceneTest, ReplayBuildsAFreshGameObject) {
+TEST_F(GameSceneFixture, ReplayBuildsAFreshGameObject) {
     back();
     StubGame* first = &game();
     choose(scene().pauseDialog(), "Replay");
@@ -224,7 +225,7 @@ TEST_F(GameSceneTest, ReplayBuildsAFreshGameObject) {
     EXPECT_TRUE(game().isPaused());
 }
 
-TEST_F(GameSceneTest, LeavingCleansTheGameAndStopsTheWorld) {
+TEST_F(GameSceneFixture, LeavingCleansTheGameAndStopsTheWorld) {
     back();
     back();
     EXPECT_EQ(log.cleans, 1);
@@ -234,7 +235,7 @@ TEST_F(GameSceneTest, LeavingCleansTheGameAndStopsTheWorld) {
     EXPECT_EQ(ctx().backbutton->size(), 0u);
 }
 
-TEST_F(GameSceneTest, AHandlerLeftByAnEarlierEntryDoesNothing) {
+TEST_F(GameSceneFixture, AHandlerLeftByAnEarlierEntryDoesNothing) {
     auto& stack = *ctx().backbutton;
     // Away and back without the menu, which would empty the stack: the first entry's handler
     // stays below the second's.
@@ -249,14 +250,13 @@ TEST_F(GameSceneTest, AHandlerLeftByAnEarlierEntryDoesNothing) {
     EXPECT_EQ(stack.size(), 0u);  // it did not push itself again
 }
 
-class PauseButtonPlace : public ::testing::TestWithParam<std::pair<gametest::Screen, double>> {};
+class PauseButtonPlaceFixture : public ::testing::TestWithParam<std::pair<gametest::Screen, double>> {};
 
-TEST_P(PauseButtonPlace, BelowTheBannerStrip) {
+TEST_P(PauseButtonPlaceFixture, BelowTheBannerStrip) {
     gametest::GameRun run(GetParam().first);
-    GameSetup setup;
     StubLog log;
-    setup.build = [&log](GameScene&) { return std::make_shared<StubGame>(log); };
-    Scenes::Games::registerGameScene(run.rt.scenes(), kStubScene, setup);
+    Scenes::Games::registerGameScene(
+        run.rt.scenes(), {.scene = kStubScene, .build = [&log](SceneBase&) { return std::make_shared<StubGame>(log); }});
     run.enter(kStubScene);
     const engine::Bounds b = run.gameScene()->pauseButton()->contentBounds();
     EXPECT_DOUBLE_EQ(b.xMin, 10);
@@ -265,33 +265,39 @@ TEST_P(PauseButtonPlace, BelowTheBannerStrip) {
     EXPECT_DOUBLE_EQ(b.height(), 56.25);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PauseButtonPlace,
+INSTANTIATE_TEST_SUITE_P(Screens, PauseButtonPlaceFixture,
                          ::testing::Values(std::pair{gametest::Screen{768, 1024}, 90.0},
                                            std::pair{gametest::Screen{540, 960}, 135.0},
                                            std::pair{gametest::Screen{360, 780}, 135.0}));
 
 // --- the deviations, as data ------------------------------------------------------------------------
 
-TEST(SceneRules, TheFirstSetsScenesDifferAsListed) {
+// Each game's declaration beside its scene holds where it differs; these six differ so.
+TEST(SceneRules, TheSixDeclaredScenesDifferAsListed) {
     using Scenes::Games::PhysicsUse;
-    const auto candy = Scenes::Games::rulesFor("Scenes.Games.CandyCatch");
+    const auto rulesFor = [](const char* scene) {
+        const GameDeclaration* game = Scenes::Games::findGame(scene);
+        EXPECT_NE(game, nullptr) << scene;
+        return game ? game->rules : Scenes::Games::SceneRules{};
+    };
+    const auto candy = rulesFor("Scenes.Games.CandyCatch");
     EXPECT_EQ(candy.background, "Assets/Images/Games/CandyCatch/Background.png");
     EXPECT_EQ(candy.physics, PhysicsUse::StartedInCreate);
     EXPECT_TRUE(candy.hide.onWill && !candy.hide.onDid && candy.hide.cleanGame && candy.hide.stopPhysics);
 
-    const auto washing = Scenes::Games::rulesFor("Scenes.Games.Cleaning");
+    const auto washing = rulesFor("Scenes.Games.Cleaning");
     EXPECT_TRUE(washing.background.empty());
-    EXPECT_FALSE(washing.pauseDialogPausesGame);
-    EXPECT_FALSE(washing.pauseButtonSound);
+    EXPECT_FALSE(washing.pause.dialogPausesGame);
+    EXPECT_FALSE(washing.pause.buttonSound);
     EXPECT_TRUE(washing.loadInterstitialOnCreate && washing.backHandlerBeforeAds && washing.destroyRemovesGame);
     EXPECT_TRUE(washing.hide.onWill && washing.hide.onDid && washing.hide.clearPauseDialog);
 
-    const auto ninja = Scenes::Games::rulesFor("Scenes.Games.FruitNinja");
+    const auto ninja = rulesFor("Scenes.Games.FruitNinja");
     EXPECT_EQ(ninja.physics, PhysicsUse::StartedByGame);
-    EXPECT_TRUE(ninja.pauseBeforeCompletion && ninja.immersiveOnShow);
+    EXPECT_TRUE(ninja.pause.beforeCompletion && ninja.immersiveOnShow);
     EXPECT_TRUE(!ninja.hide.onWill && ninja.hide.onDid && ninja.hide.cancelTimers && ninja.hide.stopListening);
 
-    const auto pipe = Scenes::Games::rulesFor("Scenes.Games.FruitTube");
+    const auto pipe = rulesFor("Scenes.Games.FruitTube");
     EXPECT_EQ(pipe.effects.size(), 15u);
     EXPECT_EQ(pipe.effects.front().second, "Assets/Images/Games/FruitTube/Sounds/pipe-flap-open.mp3");
     EXPECT_EQ(pipe.disposedOnDestroy.size(), 13u);
@@ -299,14 +305,14 @@ TEST(SceneRules, TheFirstSetsScenesDifferAsListed) {
 
     for (const char* name : {"Scenes.Games.Color", "Scenes.Games.IceCream"}) {
         SCOPED_TRACE(name);
-        const auto r = Scenes::Games::rulesFor(name);
+        const auto r = rulesFor(name);
         EXPECT_TRUE(r.hide.onWill && r.hide.cancelTweens && r.hide.stopPhysics && !r.hide.cleanGame);
     }
 }
 
-class DeviationTest : public GameSceneTest {};
+class DeviationFixture : public GameSceneFixture {};
 
-TEST_F(DeviationTest, TheWashingScenesPauseDialogLeavesTheGameRunning) {
+TEST_F(DeviationFixture, TheWashingScenesPauseDialogLeavesTheGameRunning) {
     enterStubAs("Scenes.Games.Cleaning");
     const int buttonSounds = run.plays("Button.mp3");
     run.tap(*scene().pauseButton());
@@ -318,7 +324,7 @@ TEST_F(DeviationTest, TheWashingScenesPauseDialogLeavesTheGameRunning) {
     EXPECT_EQ(scene().pauseDialog(), nullptr);
 }
 
-TEST_F(DeviationTest, FruitSlicingPausesItsGameBeforeTheCompletionDialog) {
+TEST_F(DeviationFixture, FruitSlicingPausesItsGameBeforeTheCompletionDialog) {
     enterStubAs("Scenes.Games.FruitNinja");
     game().finish(1);
     EXPECT_EQ(log.pauses, 1);

@@ -1,5 +1,5 @@
 // Physics-shape descriptors: scaling once and into independent copies, fixture order, the
-// listed polygons as the format wants them, and the two shapes doing their job in a world: a
+// given polygons as the format wants them, and the two shapes doing their job in a world: a
 // candy leaves the catch strip it lands on, and a fruit rolls down the pipe to the stop post.
 #include <gtest/gtest.h>
 
@@ -81,7 +81,7 @@ TEST(ShapeDescriptors, ScalingTouchesShapesAndRadiiOnceAndNothingElse) {
 TEST(ShapeDescriptors, TheSackFrontGivesItsThirteenFixturesInOrder) {
     const auto fixtures = SackPhysics::physicsData(0.75).get("sack-front");
     ASSERT_EQ(fixtures.size(), 13u);
-    // the first vertex of each fixture, as listed, at 0.75
+    // the first vertex of each fixture, in the given order, at 0.75
     const double firsts[13][2] = {{99, -55}, {109, -34}, {-87, -37}, {-105, 115}, {76, 139}, {76, 139}, {104, 17},
                                   {-97, 48}, {-97, 100}, {-84, 123}, {33, 134}, {72, 120}, {98, 79}};
     const std::size_t counts[13] = {4, 5, 5, 5, 3, 6, 3, 5, 5, 4, 4, 3, 5};
@@ -118,7 +118,7 @@ bool isConvexClockwise(const std::vector<double>& s) {
     return signedArea2(s) > 0;
 }
 
-TEST(ShapeDescriptors, EveryListedFixtureFollowsTheFormat) {
+TEST(ShapeDescriptors, EveryFixtureOfTheModulesFollowsTheFormat) {
     const std::pair<const char*, PhysicsData> modules[] = {
         {"SackPhysics", SackPhysics::physicsData()}, {"pipe", pipe::physicsData()}, {"tube", tube::physicsData()}};
     for (const auto& [module, d] : modules)
@@ -188,9 +188,9 @@ private:
     double w_, h_;
 };
 
-class WorldTest : public ::testing::Test {
+class WorldFixture : public ::testing::Test {
 protected:
-    WorldTest() { world.start(); }
+    WorldFixture() { world.start(); }
     std::shared_ptr<Leaf> leaf(double x, double y, double w, double h, double ax, double ay) {
         auto l = std::make_shared<Leaf>(w, h);
         l->anchorX = ax, l->anchorY = ay, l->x = x, l->y = y;
@@ -204,7 +204,7 @@ protected:
     engine::Physics& world = engine::physics(rt);
 };
 
-TEST_F(WorldTest, EachCandyLeavesTheStripItLandsOn) {
+TEST_F(WorldFixture, EachCandyLeavesTheStripItLandsOn) {
     for (int kind = 1; kind <= 6; ++kind) {
         const std::string name = "candy" + std::to_string(kind);
         SCOPED_TRACE(name);
@@ -230,7 +230,7 @@ struct Screen {
     double aspectRatio, W, bannerHeight;
 };
 
-TEST_F(WorldTest, AFruitDroppedAtTheDropPointRollsDownToTheStopPost) {
+TEST_F(WorldFixture, AFruitDroppedAtTheDropPointRollsDownToTheStopPost) {
     const Screen screens[] = {{1.3, 547, 70}, {1.5, 486.7, 70}, {1.6, 486.4, 70},
                               {1.7, 486.4, 115}, {2.0, 486.4, 115}, {2.1, 486.4, 115}};
     for (const Screen& s : screens) {

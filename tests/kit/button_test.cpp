@@ -19,7 +19,7 @@ Button::Options with(Fill fill) {
     return o;
 }
 
-class ButtonTest : public kittest::KitTest {
+class ButtonFixture : public kittest::KitFixture {
 protected:
     std::shared_ptr<engine::Group> parent = engine::newGroup();
 
@@ -41,7 +41,7 @@ protected:
     static bool atRest(const Button::SheetButton& b) { return !b.on->isVisible && b.off->isVisible; }
 };
 
-TEST_F(ButtonTest, OffThenOnInsideTheGroupAnchoredTopLeftWithOnHidden) {
+TEST_F(ButtonFixture, OffThenOnInsideTheGroupAnchoredTopLeftWithOnHidden) {
     auto b = make(with([](auto& o) { o.on = "big-play"; o.off = "big-home"; }));
     ASSERT_EQ(b->numChildren(), 2);
     EXPECT_EQ(b->child(1), b->off);
@@ -59,7 +59,7 @@ TEST_F(ButtonTest, OffThenOnInsideTheGroupAnchoredTopLeftWithOnHidden) {
     EXPECT_EQ(std::static_pointer_cast<engine::SheetImage>(b->on)->frameIndex(), ui.getFrameIndex("big-play"));
 }
 
-TEST_F(ButtonTest, OnlyAScaleOfExactlyOneScalesByTheGlobalScale) {
+TEST_F(ButtonFixture, OnlyAScaleOfExactlyOneScalesByTheGlobalScale) {
     const std::pair<std::optional<double>, double> cases[] = {{1.0, 56.25}, {0.99, 45}, {0.3, 45}, {std::nullopt, 45}, {2.0, 45}};
     for (const auto& [sc, side] : cases) {
         auto b = make(with([sc = sc](auto& o) { o.sc = sc; }));
@@ -68,7 +68,7 @@ TEST_F(ButtonTest, OnlyAScaleOfExactlyOneScalesByTheGlobalScale) {
     }
 }
 
-TEST_F(ButtonTest, AnchorsApplyToEveryImageWhenAxIsGiven) {
+TEST_F(ButtonFixture, AnchorsApplyToEveryImageWhenAxIsGiven) {
     auto b = make(with([](auto& o) { o.sc = 1.0; o.ax = 0.5; o.ay = 1.0; o.disabled = "btn-back"; }));
     for (const auto& image : {b->off, b->on, b->disabled}) {
         EXPECT_EQ(image->anchorX, 0.5);
@@ -77,7 +77,7 @@ TEST_F(ButtonTest, AnchorsApplyToEveryImageWhenAxIsGiven) {
     }
 }
 
-TEST_F(ButtonTest, APressShowsOnUntilTheTouchEndsOrIsCancelled) {
+TEST_F(ButtonFixture, APressShowsOnUntilTheTouchEndsOrIsCancelled) {
     auto b = make({});
     touch(TouchPhase::Began);
     EXPECT_TRUE(pressed(*b));
@@ -91,7 +91,7 @@ TEST_F(ButtonTest, APressShowsOnUntilTheTouchEndsOrIsCancelled) {
     EXPECT_TRUE(atRest(*b));
 }
 
-TEST_F(ButtonTest, AFingerLiftedElsewhereLeavesItPressedUntilATouchEndsOnIt) {
+TEST_F(ButtonFixture, AFingerLiftedElsewhereLeavesItPressedUntilATouchEndsOnIt) {
     auto b = make({});
     touch(TouchPhase::Began);
     touch(TouchPhase::Ended, 400, 400);
@@ -101,7 +101,7 @@ TEST_F(ButtonTest, AFingerLiftedElsewhereLeavesItPressedUntilATouchEndsOnIt) {
     EXPECT_TRUE(atRest(*b));
 }
 
-TEST_F(ButtonTest, TheCallersHandlerSeesEveryPhaseAndCleanDetachesItOnly) {
+TEST_F(ButtonFixture, TheCallersHandlerSeesEveryPhaseAndCleanDetachesItOnly) {
     auto b = make({});
     std::vector<TouchPhase> seen;
     b->setTouch([&seen](engine::TouchEvent& e) {
@@ -121,7 +121,7 @@ TEST_F(ButtonTest, TheCallersHandlerSeesEveryPhaseAndCleanDetachesItOnly) {
     EXPECT_TRUE(atRest(*b));
 }
 
-TEST_F(ButtonTest, TheButtonConsumesNothingSoWhatLiesBeneathSeesTheTouch) {
+TEST_F(ButtonFixture, TheButtonConsumesNothingSoWhatLiesBeneathSeesTheTouch) {
     auto beneath = engine::newRect(parent.get(), 0, 0, 300, 300);
     parent->insert(1, beneath);
     int below = 0;
@@ -131,7 +131,7 @@ TEST_F(ButtonTest, TheButtonConsumesNothingSoWhatLiesBeneathSeesTheTouch) {
     EXPECT_EQ(below, 2);
 }
 
-TEST_F(ButtonTest, ClickedOverShowsOnAfterACompletedTouchAndKeepsIt) {
+TEST_F(ButtonFixture, ClickedOverShowsOnAfterACompletedTouchAndKeepsIt) {
     auto b = make(with([](auto& o) { o.onClickedOver = true; }));
     touch(TouchPhase::Began);
     EXPECT_TRUE(atRest(*b));  // nothing on the way down
@@ -150,7 +150,7 @@ TEST_F(ButtonTest, ClickedOverShowsOnAfterACompletedTouchAndKeepsIt) {
     EXPECT_TRUE(pressed(*other));
 }
 
-TEST_F(ButtonTest, DisableShowsTheDisabledImageAboveAndTouchesStillSwapBeneath) {
+TEST_F(ButtonFixture, DisableShowsTheDisabledImageAboveAndTouchesStillSwapBeneath) {
     auto b = make(with([](auto& o) { o.disabled = "btn-back"; }));
     ASSERT_TRUE(b->canDisable());
     EXPECT_EQ(b->child(3), b->disabled);
@@ -172,7 +172,7 @@ TEST_F(ButtonTest, DisableShowsTheDisabledImageAboveAndTouchesStillSwapBeneath) 
     EXPECT_TRUE(atRest(*b));
 }
 
-TEST_F(ButtonTest, DisableOfAButtonWithoutADisabledFrameIsNamedAndChangesNothing) {
+TEST_F(ButtonFixture, DisableOfAButtonWithoutADisabledFrameIsNamedAndChangesNothing) {
     auto b = make({});
     engine::LogCapture log;
     b->disable();
@@ -182,7 +182,7 @@ TEST_F(ButtonTest, DisableOfAButtonWithoutADisabledFrameIsNamedAndChangesNothing
     EXPECT_TRUE(atRest(*b));
 }
 
-TEST_F(ButtonTest, AnUnknownFrameIsNamedInOneLineAndGivesAPlaceholder) {
+TEST_F(ButtonFixture, AnUnknownFrameIsNamedInOneLineAndGivesAPlaceholder) {
     engine::LogCapture log;
     auto b = make(with([](auto& o) { o.on = "no-such"; }));
     ASSERT_EQ(log.lines.size(), 1u);
@@ -192,7 +192,7 @@ TEST_F(ButtonTest, AnUnknownFrameIsNamedInOneLineAndGivesAPlaceholder) {
     EXPECT_TRUE(pressed(*b));
 }
 
-TEST_F(ButtonTest, GetImageIsAnUnscaledTopLeftFrameInNoGroup) {
+TEST_F(ButtonFixture, GetImageIsAnUnscaledTopLeftFrameInNoGroup) {
     auto card = Button::getImage("card-candy");
     EXPECT_EQ(card->parent(), &rt.stage());
     EXPECT_DOUBLE_EQ(card->width(), 174);
@@ -202,14 +202,14 @@ TEST_F(ButtonTest, GetImageIsAnUnscaledTopLeftFrameInNoGroup) {
     EXPECT_EQ(card->xScale, 1);
 }
 
-TEST_F(ButtonTest, HomeSmallIsAnUnscaledHomeButtonLeftOnTheStage) {
+TEST_F(ButtonFixture, HomeSmallIsAnUnscaledHomeButtonLeftOnTheStage) {
     auto home = Button::getHomeSmall();
     EXPECT_EQ(home->parent(), &rt.stage());
     EXPECT_DOUBLE_EQ(home->width(), 77);
     EXPECT_DOUBLE_EQ(home->height(), 77);
 }
 
-TEST_F(ButtonTest, FileButtonsHoldTheirPictureAtTheSizeAsked) {
+TEST_F(ButtonFixture, FileButtonsHoldTheirPictureAtTheSizeAsked) {
     auto plain = Button::construct({.file_on = "Assets/Images/loading.png", .w = 30, .h = 20, .parent = parent.get()});
     EXPECT_EQ(plain->parent(), parent.get());
     EXPECT_DOUBLE_EQ(plain->width(), 30);

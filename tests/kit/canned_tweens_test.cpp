@@ -13,7 +13,7 @@ namespace {
 
 using Classes::utils;
 
-class CannedTweens : public kittest::KitTest {
+class CannedTweensFixture : public kittest::KitFixture {
 protected:
     std::shared_ptr<engine::Rect> obj = engine::newRect(nullptr, 100, 200, 40, 20);
 
@@ -43,7 +43,7 @@ struct CannedCase {
     std::vector<Sample> samples;  // origin (100, 200), rotation 0, scale 1
 };
 
-TEST_F(CannedTweens, EveryStepReachesItsTargetAtItsTime) {
+TEST_F(CannedTweensFixture, EveryStepReachesItsTargetAtItsTime) {
     const CannedCase cases[] = {
         {"moveShake", [](auto& o, auto d) { utils::moveShake(o, 8, d); }, 580,
          {{220, "rotation", 8}, {340, "rotation", -4}, {460, "rotation", 8}, {580, "rotation", 0}}},
@@ -97,7 +97,7 @@ TEST_F(CannedTweens, EveryStepReachesItsTargetAtItsTime) {
     }
 }
 
-TEST_F(CannedTweens, StepsEaseWithOvershootFromWhereThePreviousStepLeftThem) {
+TEST_F(CannedTweensFixture, StepsEaseWithOvershootFromWhereThePreviousStepLeftThem) {
     utils::moveUpDown(obj);
     runTo(110);  // halfway through the first step: 200 -> 192
     EXPECT_NEAR(obj->y, engine::easing::outBack(110, 220, 200, -8), 1e-9);
@@ -106,7 +106,7 @@ TEST_F(CannedTweens, StepsEaseWithOvershootFromWhereThePreviousStepLeftThem) {
     EXPECT_NEAR(obj->y, engine::easing::outBack(60, 120, 192, 24), 1e-9);
 }
 
-TEST_F(CannedTweens, ALaterRunReturnsToTheFirstOriginWhereverTheObjectStands) {
+TEST_F(CannedTweensFixture, ALaterRunReturnsToTheFirstOriginWhereverTheObjectStands) {
     utils::moveUpDown(obj);
     runTo(600);
     obj->x = 50;
@@ -115,7 +115,7 @@ TEST_F(CannedTweens, ALaterRunReturnsToTheFirstOriginWhereverTheObjectStands) {
     runTo(1200);
     EXPECT_DOUBLE_EQ(obj->y, 200);
     EXPECT_DOUBLE_EQ(obj->x, 50);  // only y is moved
-    EXPECT_DOUBLE_EQ(obj->data["originY"].get<double>(), 200);
+    EXPECT_DOUBLE_EQ(obj->data()["originY"].get<double>(), 200);
 
     utils::moveTriangle(obj);  // shares the origin
     runTo(1800);
@@ -123,7 +123,7 @@ TEST_F(CannedTweens, ALaterRunReturnsToTheFirstOriginWhereverTheObjectStands) {
     EXPECT_DOUBLE_EQ(obj->y, 200);
 }
 
-TEST_F(CannedTweens, ZoomInKeepsTheFirstScaleAndTurnsByAWholeAngleUpToTwenty) {
+TEST_F(CannedTweensFixture, ZoomInKeepsTheFirstScaleAndTurnsByAWholeAngleUpToTwenty) {
     obj->xScale = obj->yScale = 2;
     utils::moveZoomIn(obj, 100);
     runTo(10);
@@ -139,14 +139,14 @@ TEST_F(CannedTweens, ZoomInKeepsTheFirstScaleAndTurnsByAWholeAngleUpToTwenty) {
     EXPECT_DOUBLE_EQ(obj->xScale, 2);  // back to the scale of the first run
 }
 
-TEST_F(CannedTweens, RotateTurnsAWholeTurnEitherWayFromTheCurrentAngle) {
+TEST_F(CannedTweensFixture, RotateTurnsAWholeTurnEitherWayFromTheCurrentAngle) {
     obj->rotation = 30;
     utils::moveRotate(obj, 200);
     runTo(200);
     EXPECT_TRUE(obj->rotation == 390 || obj->rotation == -330) << obj->rotation;
 }
 
-TEST_F(CannedTweens, DoAnimationRunsOneOfTheEightAndPassesDoneOn) {
+TEST_F(CannedTweensFixture, DoAnimationRunsOneOfTheEightAndPassesDoneOn) {
     int done = 0;
     utils::doAnimation(obj, [&done] { ++done; });
     runTo(1300);
@@ -155,7 +155,7 @@ TEST_F(CannedTweens, DoAnimationRunsOneOfTheEightAndPassesDoneOn) {
     EXPECT_NEAR(obj->rotation - 360 * std::round(obj->rotation / 360), 0, 1e-9);
 }
 
-TEST_F(CannedTweens, StepsCarryNoTagAndStopWithTheObjectsTweens) {
+TEST_F(CannedTweensFixture, StepsCarryNoTagAndStopWithTheObjectsTweens) {
     int done = 0;
     utils::moveShakeIt(obj, [&done] { ++done; });
     rt.tweens().pauseTag("game");
@@ -169,7 +169,7 @@ TEST_F(CannedTweens, StepsCarryNoTagAndStopWithTheObjectsTweens) {
     EXPECT_EQ(done, 1);
 }
 
-TEST_F(CannedTweens, AMissingObjectIsNamedAndNothingRuns) {
+TEST_F(CannedTweensFixture, AMissingObjectIsNamedAndNothingRuns) {
     engine::LogCapture log;
     utils::moveShake(nullptr);
     utils::moveUpDown(nullptr, [] { FAIL(); });
@@ -178,7 +178,7 @@ TEST_F(CannedTweens, AMissingObjectIsNamedAndNothingRuns) {
     EXPECT_EQ(rt.tweens().count(), 0u);
 }
 
-TEST_F(CannedTweens, ButtonTappedGrowsAndComesBackAndRefusesWhileItRuns) {
+TEST_F(CannedTweensFixture, ButtonTappedGrowsAndComesBackAndRefusesWhileItRuns) {
     int callbacks = 0;
     obj->setHandler("callback", [&callbacks](engine::Event&) { return ++callbacks, true; });
     EXPECT_TRUE(utils::buttonTapped(obj, 20, 100));
@@ -195,7 +195,7 @@ TEST_F(CannedTweens, ButtonTappedGrowsAndComesBackAndRefusesWhileItRuns) {
     EXPECT_NEAR(obj->width(), 40, 1e-9);
     EXPECT_NEAR(obj->height(), 20, 1e-9);
     EXPECT_EQ(callbacks, 1);
-    EXPECT_FALSE(obj->data["isTapped"].get<bool>());
+    EXPECT_FALSE(obj->data()["isTapped"].get<bool>());
 
     obj->setWidth(60);  // a later pulse returns to the first size
     EXPECT_TRUE(utils::buttonTapped(obj, 10, 100));

@@ -42,7 +42,7 @@ bool isUntinted(const engine::DisplayObject& p) { return p.fillColor() == engine
 int frameOf(const engine::DisplayObject& p) { return dynamic_cast<const engine::SheetImage&>(p).frameIndex(); }
 int fxFrame(const char* name) { return *Assets::Images::Fx::FX().getFrameIndex(name); }
 
-class CartoonFXTest : public kittest::KitTest {
+class CartoonFXFixture : public kittest::KitFixture {
 protected:
     // Runs the burst to a given time from its making.
     void runTo(double ms) { rt.advance(ms - (rt.now() - t0)); }
@@ -56,7 +56,7 @@ struct BurstCase {
     double step, time;
 };
 
-TEST_F(CartoonFXTest, EveryBurstStaggersItsParticlesAndEachRemovesItselfWhenItLands) {
+TEST_F(CartoonFXFixture, EveryBurstStaggersItsParticlesAndEachRemovesItselfWhenItLands) {
     const BurstCase cases[] = {
         {"micro stars", [] { return FX::emitMicroStarsFromPoint(100, 100); }, 10, 10, 1200},
         {"small stars", [] { return FX::emitSmallStarsFromPoint(100, 100); }, 15, 20, 800},
@@ -92,7 +92,7 @@ TEST_F(CartoonFXTest, EveryBurstStaggersItsParticlesAndEachRemovesItselfWhenItLa
     }
 }
 
-TEST_F(CartoonFXTest, UntintedCirclesAreAllOneKindAndStayOpaqueToTheEnd) {
+TEST_F(CartoonFXFixture, UntintedCirclesAreAllOneKindAndStayOpaqueToTheEnd) {
     std::set<int> kinds;
     for (int burst = 0; burst < 12; ++burst) {
         t0 = rt.now();
@@ -114,7 +114,7 @@ TEST_F(CartoonFXTest, UntintedCirclesAreAllOneKindAndStayOpaqueToTheEnd) {
     EXPECT_EQ(kinds.size(), 2u) << "stars or circles at even odds, drawn per burst";
 }
 
-TEST_F(CartoonFXTest, TintsComeFromTheGivenListsOrNamesAndNothingGivenLeavesParticlesUntinted) {
+TEST_F(CartoonFXFixture, TintsComeFromTheGivenListsOrNamesAndNothingGivenLeavesParticlesUntinted) {
     const struct {
         const char* what;
         std::function<std::shared_ptr<engine::Group>()> make;
@@ -145,7 +145,7 @@ TEST_F(CartoonFXTest, TintsComeFromTheGivenListsOrNamesAndNothingGivenLeavesPart
     EXPECT_EQ(seen.size(), 3u) << "each particle draws its own colour from the list";
 }
 
-TEST_F(CartoonFXTest, AStarBurstMakesTheCallersNegativeTravelPositiveAndLandsWithinIt) {
+TEST_F(CartoonFXFixture, AStarBurstMakesTheCallersNegativeTravelPositiveAndLandsWithinIt) {
     FX::Burst b;
     b.count = 40;
     b.time = 300;
@@ -187,7 +187,7 @@ TEST_F(CartoonFXTest, AStarBurstMakesTheCallersNegativeTravelPositiveAndLandsWit
     EXPECT_TRUE(travelledBothWays);
 }
 
-TEST_F(CartoonFXTest, ConfettiAroundABoxStartOnItsEdgesAndFlyOutward) {
+TEST_F(CartoonFXFixture, ConfettiAroundABoxStartOnItsEdgesAndFlyOutward) {
     auto around = FX::emitConfettiAround(10, 410, 20, 320);
     ASSERT_EQ(around->numChildren(), 8);
     struct Edge {
@@ -263,13 +263,13 @@ TEST_F(CartoonFXTest, ConfettiAroundABoxStartOnItsEdgesAndFlyOutward) {
     EXPECT_TRUE(particlesOf(*around).empty());
 }
 
-TEST_F(CartoonFXTest, TheOlderPresetsShareTheConfetti) {
+TEST_F(CartoonFXFixture, TheOlderPresetsShareTheConfetti) {
     auto around = Classes::Fx::CartoonFX::emitConfettiAround(0, 100, 0, 50);
     EXPECT_EQ(around->numChildren(), 8);
     EXPECT_EQ(particlesOf(*around).size(), 160u);
 }
 
-TEST_F(CartoonFXTest, StarsAroundMakesTwoBandsOfStarsAndCircles) {
+TEST_F(CartoonFXFixture, StarsAroundMakesTwoBandsOfStarsAndCircles) {
     auto around = FX::emitSmallStarsAround(200, 50, 100, 30);
     ASSERT_EQ(around->numChildren(), 4);
     const struct { double yMin, yMax; } bands[] = {{70, 130}, {0, 60}};  // c +- d, then d +- d
@@ -285,7 +285,7 @@ TEST_F(CartoonFXTest, StarsAroundMakesTwoBandsOfStarsAndCircles) {
     }
 }
 
-TEST_F(CartoonFXTest, FireworksPopMovesTheEffectCursorAndSoundsNothing) {
+TEST_F(CartoonFXFixture, FireworksPopMovesTheEffectCursorAndSoundsNothing) {
     kittest::KitSound sound(rt);
     const int cursor = ctx().sound_controls->effectCursor();
     FX::emitSmallCirclesFromPoint(10, 10);
@@ -297,7 +297,7 @@ TEST_F(CartoonFXTest, FireworksPopMovesTheEffectCursorAndSoundsNothing) {
 
 // --- the end fireworks ------------------------------------------------------------------------------
 
-class FireworksTest : public CartoonFXTest {
+class FireworksFixture : public CartoonFXFixture {
 protected:
     void SetUp() override {
         game = engine::newGroup();
@@ -316,7 +316,7 @@ protected:
     std::vector<double> endCalls;
 };
 
-TEST_F(FireworksTest, TenBurstsOneAtEachPointEvery200MsThenOneEndCallAt4500) {
+TEST_F(FireworksFixture, TenBurstsOneAtEachPointEvery200MsThenOneEndCallAt4500) {
     std::vector<engine::Vec2> bursts;
     for (int k = 1; k <= 10; ++k) {
         runTo(k * 200 - kFrame);
@@ -350,7 +350,7 @@ TEST_F(FireworksTest, TenBurstsOneAtEachPointEvery200MsThenOneEndCallAt4500) {
     EXPECT_EQ(game->numChildren(), 10);
 }
 
-TEST_F(FireworksTest, PausingByTheGamesTagLeavesTheBurstsAndPausingEveryTweenLeavesTheEndCall) {
+TEST_F(FireworksFixture, PausingByTheGamesTagLeavesTheBurstsAndPausingEveryTweenLeavesTheEndCall) {
     rt.tweens().pauseTag("game");
     runTo(1000 + kFrame);
     EXPECT_EQ(game->numChildren(), 5);
@@ -360,7 +360,7 @@ TEST_F(FireworksTest, PausingByTheGamesTagLeavesTheBurstsAndPausingEveryTweenLea
     EXPECT_EQ(endCalls.size(), 1u) << "the end call rides on a timer";
 }
 
-TEST_F(FireworksTest, CancellingEveryTweenDropsTheBurstsStillWaiting) {
+TEST_F(FireworksFixture, CancellingEveryTweenDropsTheBurstsStillWaiting) {
     runTo(600 + kFrame);
     rt.tweens().cancelAll();
     runTo(4500);
@@ -368,7 +368,7 @@ TEST_F(FireworksTest, CancellingEveryTweenDropsTheBurstsStillWaiting) {
     EXPECT_EQ(endCalls.size(), 1u);
 }
 
-TEST_F(FireworksTest, NoEndCallOnceTheGameIsCleanedOrRemoved) {
+TEST_F(FireworksFixture, NoEndCallOnceTheGameIsCleanedOrRemoved) {
     const std::function<void(engine::Group&)> endings[] = {
         [](engine::Group& g) { Overlay::markCleaned(g); },
         [](engine::Group& g) { g.removeSelf(); },

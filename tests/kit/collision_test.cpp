@@ -10,9 +10,9 @@ namespace {
 
 using Classes::Util::Collision::hasCollided;
 
-class CollisionTest : public kittest::KitTest {};
+class CollisionFixture : public kittest::KitFixture {};
 
-TEST_F(CollisionTest, EdgesThatTouchOverlapAndAGapOfOneDoesNot) {
+TEST_F(CollisionFixture, EdgesThatTouchOverlapAndAGapOfOneDoesNot) {
     struct Case {
         const char* name;
         double ax, ay, aw, ah, bx, by, bw, bh;
@@ -41,7 +41,7 @@ TEST_F(CollisionTest, EdgesThatTouchOverlapAndAGapOfOneDoesNot) {
     }
 }
 
-TEST_F(CollisionTest, UsesBoundsOnScreenAfterTheGroupsTransforms) {
+TEST_F(CollisionFixture, UsesBoundsOnScreenAfterTheGroupsTransforms) {
     auto group = engine::newGroup();
     group->x = 100;
     group->xScale = 2;
@@ -55,7 +55,7 @@ TEST_F(CollisionTest, UsesBoundsOnScreenAfterTheGroupsTransforms) {
     EXPECT_TRUE(hasCollided(a, engine::newRect(nullptr, 95, 15, 2, 2)));
 }
 
-TEST_F(CollisionTest, AMissingObjectNeverCollides) {
+TEST_F(CollisionFixture, AMissingObjectNeverCollides) {
     auto a = engine::newRect(nullptr, 0, 0, 10, 10);
     EXPECT_FALSE(hasCollided(a.get(), nullptr));
     EXPECT_FALSE(hasCollided(nullptr, a.get()));

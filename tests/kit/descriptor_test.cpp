@@ -23,7 +23,7 @@ namespace {
 
 using Assets::SheetDescriptor;
 
-class DescriptorTest : public kittest::KitTest {};
+class DescriptorFixture : public kittest::KitFixture {};
 
 engine::SpriteSequence sequence(const char* name, std::vector<int> frames, double time, int loops) {
     engine::SpriteSequence s;
@@ -34,7 +34,7 @@ engine::SpriteSequence sequence(const char* name, std::vector<int> frames, doubl
     return s;
 }
 
-TEST_F(DescriptorTest, FrameIndicesFollowTheByteOrderOfTheNames) {
+TEST_F(DescriptorFixture, FrameIndicesFollowTheByteOrderOfTheNames) {
     struct Case {
         SheetDescriptor& (*module)();
         const char* frame;
@@ -67,7 +67,7 @@ TEST_F(DescriptorTest, FrameIndicesFollowTheByteOrderOfTheNames) {
     EXPECT_EQ(Assets::Images::Fx::FX().getFrameIndex("particle-moon"), std::nullopt);
 }
 
-TEST_F(DescriptorTest, SheetsHaveTheirContentSizesAndFrameCountsAndTwinsTwiceTheSize) {
+TEST_F(DescriptorFixture, SheetsHaveTheirContentSizesAndFrameCountsAndTwinsTwiceTheSize) {
     struct Case {
         SheetDescriptor& (*base)();
         SheetDescriptor& (*twin)();
@@ -101,7 +101,7 @@ TEST_F(DescriptorTest, SheetsHaveTheirContentSizesAndFrameCountsAndTwinsTwiceThe
     }
 }
 
-TEST_F(DescriptorTest, UntrimmedSizesOfTheKitsFrames) {
+TEST_F(DescriptorFixture, UntrimmedSizesOfTheKitsFrames) {
     struct Case {
         SheetDescriptor& (*module)();
         const char* frame;
@@ -124,7 +124,7 @@ TEST_F(DescriptorTest, UntrimmedSizesOfTheKitsFrames) {
     }
 }
 
-TEST_F(DescriptorTest, TwoNamesOfOnePackedRegionKeepTheirOwnIndices) {
+TEST_F(DescriptorFixture, TwoNamesOfOnePackedRegionKeepTheirOwnIndices) {
     const SheetDescriptor& ui = Assets::Images::UI::UI();
     const auto right = ui.getFrameIndex("btn-arr-right"), jump = ui.getFrameIndex("btn-jump-right");
     ASSERT_TRUE(right && jump);
@@ -134,7 +134,7 @@ TEST_F(DescriptorTest, TwoNamesOfOnePackedRegionKeepTheirOwnIndices) {
     EXPECT_EQ(std::tie(a.x, a.y, a.width, a.height), std::tie(b.x, b.y, b.width, b.height));
 }
 
-TEST_F(DescriptorTest, OneSharedTableForTheRunWhereTheLastWrittenSequencesWin) {
+TEST_F(DescriptorFixture, OneSharedTableForTheRunWhereTheLastWrittenSequencesWin) {
     SheetDescriptor& fx = Assets::Images::Fx::FX();
     EXPECT_EQ(&fx, &Assets::Images::Fx::FX());
     fx.injectSpriteData({sequence("explodeOut", {1, 2, 3, 4, 5, 6, 7}, 500, 0)});
@@ -158,7 +158,7 @@ TEST(DescriptorRuns, ANewRunLoadsEveryDescriptorAfresh) {
     EXPECT_TRUE(sequences == nullptr || sequences->empty() || sequences->front().name != "mine");
 }
 
-TEST_F(DescriptorTest, TheSheetOfAPictureIsBuiltOnceAndShared) {
+TEST_F(DescriptorFixture, TheSheetOfAPictureIsBuiltOnceAndShared) {
     SheetDescriptor& ui = Assets::Images::UI::UI();
     const auto sheet = ui.imageSheet();
     ASSERT_NE(sheet, nullptr);

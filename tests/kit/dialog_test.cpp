@@ -19,7 +19,7 @@ using Classes::Games::DialogParts::ModalDialog;
 using engine::TouchPhase;
 using kittest::Played;
 
-class DialogTest : public kittest::KitTest {
+class DialogFixture : public kittest::KitFixture {
 protected:
     // A game beneath the dialog: a full-screen target that counts what reaches it.
     void SetUp() override {
@@ -55,7 +55,7 @@ protected:
     std::size_t soundsAtDispatch = 0;
 };
 
-TEST_F(DialogTest, PauseLayout) {
+TEST_F(DialogFixture, PauseLayout) {
     auto d = Pause::construct();
     EXPECT_EQ(d->alpha(), 0);
     ASSERT_EQ(d->numChildren(), 2);
@@ -75,7 +75,7 @@ TEST_F(DialogTest, PauseLayout) {
     EXPECT_NEAR(d->content->y, (run.H() - 320) * 0.6, 1e-9);
 }
 
-TEST_F(DialogTest, BackdropIsAMultipliedBrownRadialGradientOverTheWholeScreen) {
+TEST_F(DialogFixture, BackdropIsAMultipliedBrownRadialGradientOverTheWholeScreen) {
     auto d = Completed::construct(2);
     const auto& b = *d->backdrop;
     EXPECT_EQ(b.x, 0);
@@ -96,7 +96,7 @@ TEST_F(DialogTest, BackdropIsAMultipliedBrownRadialGradientOverTheWholeScreen) {
     EXPECT_EQ(g->aspectRatio, 1);
 }
 
-TEST_F(DialogTest, CompletionLayoutAndStarSlots) {
+TEST_F(DialogFixture, CompletionLayoutAndStarSlots) {
     auto d = Completed::construct(0);
     EXPECT_NEAR(d->content->width(), 407.5, 1e-9);
     EXPECT_NEAR(d->content->height(), 386.25, 1e-9);
@@ -123,7 +123,7 @@ TEST_F(DialogTest, CompletionLayoutAndStarSlots) {
     }
 }
 
-TEST_F(DialogTest, PauseTimelineHeard) {
+TEST_F(DialogFixture, PauseTimelineHeard) {
     auto d = Pause::construct();
     d->show();
     for (const auto& b : {d->home, d->replay, d->resume}) {
@@ -141,7 +141,7 @@ TEST_F(DialogTest, PauseTimelineHeard) {
                                                    {"button-appearing", 700}}));
 }
 
-TEST_F(DialogTest, ResumeIsTheLastToRise) {
+TEST_F(DialogFixture, ResumeIsTheLastToRise) {
     auto d = Pause::construct();
     d->show();
     rt.advance(699);
@@ -151,7 +151,7 @@ TEST_F(DialogTest, ResumeIsTheLastToRise) {
     EXPECT_LT(d->resume->y, 40);
 }
 
-TEST_F(DialogTest, CompletionTimelineHeardForEachCountOfStars) {
+TEST_F(DialogFixture, CompletionTimelineHeardForEachCountOfStars) {
     const struct { int given, shown; } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {-1, 0}, {4, 3}, {99, 3}};
     for (const auto& c : cases) {
         sound.audio().log.clear();
@@ -182,7 +182,7 @@ TEST_F(DialogTest, CompletionTimelineHeardForEachCountOfStars) {
     }
 }
 
-TEST_F(DialogTest, AStarTurnsInFromFiftyBackAndItsGlowFlaresToAThirdAndFades) {
+TEST_F(DialogFixture, AStarTurnsInFromFiftyBackAndItsGlowFlaresToAThirdAndFades) {
     auto d = Completed::construct(3);
     d->show();
     const auto& slot = *d->slots[0];  // turned -15
@@ -199,7 +199,7 @@ TEST_F(DialogTest, AStarTurnsInFromFiftyBackAndItsGlowFlaresToAThirdAndFades) {
     EXPECT_NEAR(slot.full->xScale, 1, 1e-9);
 }
 
-TEST_F(DialogTest, TheBackdropSwallowsTouchesAndTapsBeforeAndAfterShow) {
+TEST_F(DialogFixture, TheBackdropSwallowsTouchesAndTapsBeforeAndAfterShow) {
     auto pause = Pause::construct();
     const std::vector<engine::Vec2> points{{2, 2}, {run.W() / 2, 20}, {run.W() - 2, run.H() - 2}, {10, run.H() / 2}};
     for (auto p : points) tapAt(p);
@@ -220,7 +220,7 @@ TEST_F(DialogTest, TheBackdropSwallowsTouchesAndTapsBeforeAndAfterShow) {
     EXPECT_EQ(reachedGame(), 3);
 }
 
-TEST_F(DialogTest, EachButtonReportsItsSectionThenPlaysButton) {
+TEST_F(DialogFixture, EachButtonReportsItsSectionThenPlaysButton) {
     using Shown = std::pair<std::shared_ptr<ModalDialog>, double>;  // a dialog and when it is fully up
     const auto pause = [] { auto d = Pause::construct(); d->show(); return Shown{d, 1100}; };
     const auto completed = [] { auto d = Completed::construct(1); d->show(); return Shown{d, 2800}; };
@@ -250,7 +250,7 @@ TEST_F(DialogTest, EachButtonReportsItsSectionThenPlaysButton) {
     EXPECT_EQ(reachedGame(), 0);
 }
 
-TEST_F(DialogTest, ATouchCountsWhereItEnds) {
+TEST_F(DialogFixture, ATouchCountsWhereItEnds) {
     auto d = Pause::construct();
     listen(*d);
     d->show();
@@ -264,7 +264,7 @@ TEST_F(DialogTest, ATouchCountsWhereItEnds) {
     EXPECT_EQ(sections, (std::vector<std::string>{"Replay", "Resume"}));
 }
 
-TEST_F(DialogTest, TheSceneMayRemoveTheDialogFromItsHandler) {
+TEST_F(DialogFixture, TheSceneMayRemoveTheDialogFromItsHandler) {
     auto d = Pause::construct();
     d->addEventListener("onButtonSelected", [&d](engine::Event& e) {
         if (e["section"] == "Resume") d->removeSelf();

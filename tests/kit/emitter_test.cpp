@@ -17,7 +17,7 @@ using Emitters::Emitter;
 
 constexpr const char* kHeart = "Assets/Images/Games/common/heart.png";
 
-class EmitterTest : public kittest::KitTest {
+class EmitterFixture : public kittest::KitFixture {
 protected:
     std::shared_ptr<engine::Group> field = engine::newGroup();
 
@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(EmitterTest, LoadingTheModuleReseedsTheGeneratorFromTheWallClockOncePerRun) {
+TEST_F(EmitterFixture, LoadingTheModuleReseedsTheGeneratorFromTheWallClockOncePerRun) {
     rt.clock().setWallStart(1'234'567'000);
     rt.advance(2500);  // the wall clock now reads 1234567002 whole seconds
     rt.random().range(1, 100);
@@ -54,7 +54,7 @@ TEST_F(EmitterTest, LoadingTheModuleReseedsTheGeneratorFromTheWallClockOncePerRu
     EXPECT_EQ(next.rt.random().range(0, 1000000), again.range(0, 1000000));
 }
 
-TEST_F(EmitterTest, AFreshEmitterIsActiveWithNoColour) {
+TEST_F(EmitterFixture, AFreshEmitterIsActiveWithNoColour) {
     auto e = Emitters::createEmitter(100, 4, 1200, 0.5, 0.2, std::string(kHeart), 30, 30);
     EXPECT_TRUE(e->isactive);
     EXPECT_FALSE(e->color);
@@ -65,7 +65,7 @@ TEST_F(EmitterTest, AFreshEmitterIsActiveWithNoColour) {
     EXPECT_EQ(*e->color, (std::array<double, 3>{0.5, -1, -1})) << "missing components are -1";
 }
 
-TEST_F(EmitterTest, VecFromAngleFixedPointsDownAtZero) {
+TEST_F(EmitterFixture, VecFromAngleFixedPointsDownAtZero) {
     const struct { double angle, length, x, y; } cases[] = {
         {0, 1, 0, 1}, {90, 1, -1, 0}, {180, 2, 0, -2}, {270, 3, 3, 0}, {45, std::sqrt(2.0), -1, 1},
     };
@@ -77,7 +77,7 @@ TEST_F(EmitterTest, VecFromAngleFixedPointsDownAtZero) {
     EXPECT_NEAR(Emitter::VecFromAngleFixed(0).y, 1, 1e-12) << "a unit vector without a length";
 }
 
-TEST_F(EmitterTest, ParticlesLandBetweenSeventyAndHundredThirtyPercentOfTheRadiusAndVanishAtOnce) {
+TEST_F(EmitterFixture, ParticlesLandBetweenSeventyAndHundredThirtyPercentOfTheRadiusAndVanishAtOnce) {
     auto e = Emitters::createEmitter(100, 4, 1200, 1, 0, std::string(kHeart), 30, 30);
     const auto ps = emitN(*e, 300);
     ASSERT_EQ(ps.size(), 300u);
@@ -113,7 +113,7 @@ TEST_F(EmitterTest, ParticlesLandBetweenSeventyAndHundredThirtyPercentOfTheRadiu
     EXPECT_EQ(field->numChildren(), 0);
 }
 
-TEST_F(EmitterTest, ColoursOfPictureAndSquareParticles) {
+TEST_F(EmitterFixture, ColoursOfPictureAndSquareParticles) {
     const struct {
         const char* what;
         bool picture;
@@ -151,7 +151,7 @@ TEST_F(EmitterTest, ColoursOfPictureAndSquareParticles) {
     }
 }
 
-TEST_F(EmitterTest, DeactivatedOrDestroyedEmittersAddNothingAndActivateBringsThemBack) {
+TEST_F(EmitterFixture, DeactivatedOrDestroyedEmittersAddNothingAndActivateBringsThemBack) {
     auto e = Emitters::createEmitter(20, 4, 500, 1, 0);
     e->Deactivate();
     EXPECT_TRUE(emitN(*e, 3).empty());
@@ -165,7 +165,7 @@ TEST_F(EmitterTest, DeactivatedOrDestroyedEmittersAddNothingAndActivateBringsThe
     EXPECT_EQ(field->numChildren(), 3) << "no x: nothing";
 }
 
-TEST_F(EmitterTest, AFixedSeedGivesTheSameFlights) {
+TEST_F(EmitterFixture, AFixedSeedGivesTheSameFlights) {
     const auto flights = [] {
         kittest::KitRun r;
         auto group = engine::newGroup();

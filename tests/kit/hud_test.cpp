@@ -36,9 +36,9 @@ struct EventLog {
 
 // --- Lives -------------------------------------------------------------------------------------
 
-class LivesTest : public kittest::KitTest {};
+class LivesFixture : public kittest::KitFixture {};
 
-TEST_F(LivesTest, ThreeHeartsSitCentredAt33Apart) {
+TEST_F(LivesFixture, ThreeHeartsSitCentredAt33Apart) {
     auto row = Lives::construct(3);
     ASSERT_EQ(row->numChildren(), 6);
     for (int i = 1; i <= 3; ++i) {
@@ -54,7 +54,7 @@ TEST_F(LivesTest, ThreeHeartsSitCentredAt33Apart) {
     EXPECT_EQ(row->getCurrentLives(), 3);
 }
 
-TEST_F(LivesTest, OneHeartOrNoneDrawsNothingAndDecreaseDoesNothing) {
+TEST_F(LivesFixture, OneHeartOrNoneDrawsNothingAndDecreaseDoesNothing) {
     for (int n : {1, 0, -2}) {
         auto row = Lives::construct(n);
         EventLog lost(*row, "onLivesLost", rt);
@@ -66,7 +66,7 @@ TEST_F(LivesTest, OneHeartOrNoneDrawsNothingAndDecreaseDoesNothing) {
     }
 }
 
-TEST_F(LivesTest, EachHeartGrowsShrinksAndGoesAndTheLastIsReportedOnce500MsAfterTheThirdCall) {
+TEST_F(LivesFixture, EachHeartGrowsShrinksAndGoesAndTheLastIsReportedOnce500MsAfterTheThirdCall) {
     auto row = Lives::construct(3);
     EventLog lost(*row, "onLivesLost", rt);
     std::vector<int> readings{row->getCurrentLives()};
@@ -99,7 +99,7 @@ TEST_F(LivesTest, EachHeartGrowsShrinksAndGoesAndTheLastIsReportedOnce500MsAfter
     EXPECT_EQ(lost.times.size(), 1u);
 }
 
-TEST_F(LivesTest, ASecondCallWithinAStepAnimatesTheSameHeartYetTwoHeartsAreLost) {
+TEST_F(LivesFixture, ASecondCallWithinAStepAnimatesTheSameHeartYetTwoHeartsAreLost) {
     for (double gap : {kFrame * 3, 240.0, 300.0, 480.0}) {
         auto row = Lives::construct(3);
         row->decrease();
@@ -115,7 +115,7 @@ TEST_F(LivesTest, ASecondCallWithinAStepAnimatesTheSameHeartYetTwoHeartsAreLost)
     }
 }
 
-TEST_F(LivesTest, EveryCallAfterTheLastHeartReportsAgainAndTheCountStaysOne) {
+TEST_F(LivesFixture, EveryCallAfterTheLastHeartReportsAgainAndTheCountStaysOne) {
     auto row = Lives::construct(2);
     EventLog lost(*row, "onLivesLost", rt);
     for (int i = 0; i < 4; ++i) {
@@ -126,7 +126,7 @@ TEST_F(LivesTest, EveryCallAfterTheLastHeartReportsAgainAndTheCountStaysOne) {
     EXPECT_EQ(row->getCurrentLives(), 1);
 }
 
-TEST_F(LivesTest, RemovingTheRowMidStepEndsItQuietly) {
+TEST_F(LivesFixture, RemovingTheRowMidStepEndsItQuietly) {
     auto row = Lives::construct(3);
     EventLog lost(*row, "onLivesLost", rt);
     row->decrease();
@@ -147,12 +147,12 @@ TEST(TimerFormat, MinutesAfterAZeroAndSecondsInTwoDigits) {
     for (const auto& [seconds, text] : cases) EXPECT_EQ(Timer::Countdown::adjustFormat(seconds), text) << seconds;
 }
 
-class TimerTest : public kittest::KitTest {
+class TimerFixture : public kittest::KitFixture {
 protected:
     static std::string shown(const Timer::Countdown& c) { return c.clockText()->mainText()->text(); }
 };
 
-TEST_F(TimerTest, EightySecondsWithAPauseReachZeroLaterByThePause) {
+TEST_F(TimerFixture, EightySecondsWithAPauseReachZeroLaterByThePause) {
     auto clock = Timer::construct(80);
     EventLog done(*clock, "onTimerComplete", rt);
     EXPECT_EQ(shown(*clock), "01:20");
@@ -182,7 +182,7 @@ TEST_F(TimerTest, EightySecondsWithAPauseReachZeroLaterByThePause) {
     EXPECT_EQ(done.times.size(), 1u);
 }
 
-TEST_F(TimerTest, PauseResumeAndCleanBeforeInitializeAreHarmless) {
+TEST_F(TimerFixture, PauseResumeAndCleanBeforeInitializeAreHarmless) {
     auto clock = Timer::construct(60);
     clock->pause();
     clock->resume();
@@ -197,7 +197,7 @@ TEST_F(TimerTest, PauseResumeAndCleanBeforeInitializeAreHarmless) {
     EXPECT_EQ(shown(*clock), "00:59");
 }
 
-TEST_F(TimerTest, RemovingTheClockStopsItsTick) {
+TEST_F(TimerFixture, RemovingTheClockStopsItsTick) {
     auto clock = Timer::construct(3);
     EventLog done(*clock, "onTimerComplete", rt);
     clock->initialize();
@@ -208,7 +208,7 @@ TEST_F(TimerTest, RemovingTheClockStopsItsTick) {
     EXPECT_TRUE(done.times.empty());
 }
 
-TEST_F(TimerTest, LayoutOfPlateAndText) {
+TEST_F(TimerFixture, LayoutOfPlateAndText) {
     auto clock = Timer::construct(80);
     EXPECT_DOUBLE_EQ(clock->plate()->xScale, 1.25);
     auto* text = clock->clockText();
@@ -220,7 +220,7 @@ TEST_F(TimerTest, LayoutOfPlateAndText) {
     EXPECT_EQ(text->shadowText(), nullptr);
 }
 
-TEST_F(TimerTest, SetProgressScalesTheProgressPictureWhenThereIsOne) {
+TEST_F(TimerFixture, SetProgressScalesTheProgressPictureWhenThereIsOne) {
     auto clock = Timer::construct(10);
     {
         engine::LogCapture log;
@@ -236,9 +236,9 @@ TEST_F(TimerTest, SetProgressScalesTheProgressPictureWhenThereIsOne) {
 
 // --- progress bars -------------------------------------------------------------------------------
 
-class ProgressTest : public kittest::KitTest {};
+class ProgressFixture : public kittest::KitFixture {};
 
-TEST_F(ProgressTest, VerticalIsFullUntilSetAndAtOneHalfShowsItsLower140AndAHalf) {
+TEST_F(ProgressFixture, VerticalIsFullUntilSetAndAtOneHalfShowsItsLower140AndAHalf) {
     auto bar = Vertical::construct();
     EXPECT_DOUBLE_EQ(bar->frame()->height(), 281);
     EXPECT_DOUBLE_EQ(bar->clip()->height(), bar->fill()->height());
@@ -257,7 +257,7 @@ TEST_F(ProgressTest, VerticalIsFullUntilSetAndAtOneHalfShowsItsLower140AndAHalf)
     EXPECT_NEAR(std::min(fill.yMax, clip.yMax) - std::max(fill.yMin, clip.yMin), 140.5, 1e-9);
 }
 
-TEST_F(ProgressTest, HorizontalMarkerRidesTheFillEnd) {
+TEST_F(ProgressFixture, HorizontalMarkerRidesTheFillEnd) {
     auto bar = Bar::construct();
     EXPECT_DOUBLE_EQ(bar->clip()->width(), 100);
     EXPECT_DOUBLE_EQ(bar->clip()->x, 1.5);
@@ -321,7 +321,7 @@ void onBothBars(Check check) {
     check([] { return Vertical::construct(); });
 }
 
-TEST_F(ProgressTest, TheMarkerPulsesOnceAtAFullBarUntilTheNextIcon) {
+TEST_F(ProgressFixture, TheMarkerPulsesOnceAtAFullBarUntilTheNextIcon) {
     onBothBars([this](auto make) { checkPulseOnce(rt, make); });
 }
 
@@ -346,11 +346,11 @@ void checkCutPulse(engine::Runtime& rt, Make make) {
     }
 }
 
-TEST_F(ProgressTest, ALaterSetCancelsAPulseAndTheMarkerIsBackAtItsSize) {
+TEST_F(ProgressFixture, ALaterSetCancelsAPulseAndTheMarkerIsBackAtItsSize) {
     onBothBars([this](auto make) { checkCutPulse(rt, make); });
 }
 
-TEST_F(ProgressTest, HideFadesTheBarIn600Ms) {
+TEST_F(ProgressFixture, HideFadesTheBarIn600Ms) {
     auto bar = Vertical::construct();
     bar->hide();
     rt.advance(300);
@@ -361,12 +361,12 @@ TEST_F(ProgressTest, HideFadesTheBarIn600Ms) {
 
 // --- Stars and Scoretable -----------------------------------------------------------------------
 
-class StarsTest : public kittest::KitTest {
+class StarsFixture : public kittest::KitFixture {
 protected:
     kittest::KitSound sound{rt};
 };
 
-TEST_F(StarsTest, MadeWithFiveTheCounterReadsFiveTheStarsAreHiddenAndStarSoundedOnce) {
+TEST_F(StarsFixture, MadeWithFiveTheCounterReadsFiveTheStarsAreHiddenAndStarSoundedOnce) {
     auto bar = Stars::construct("5");
     EXPECT_EQ(bar->counter()->mainText()->text(), "5");
     EXPECT_DOUBLE_EQ(bar->clip()->width(), 0);
@@ -385,9 +385,9 @@ TEST_F(StarsTest, MadeWithFiveTheCounterReadsFiveTheStarsAreHiddenAndStarSounded
     EXPECT_EQ(bar->counter()->mainText()->text(), "12");
 }
 
-class ScoreTest : public kittest::KitTest {};
+class ScoreFixture : public kittest::KitFixture {};
 
-TEST_F(ScoreTest, UpdateShowsAtOnceAndPulses) {
+TEST_F(ScoreFixture, UpdateShowsAtOnceAndPulses) {
     auto plate = Scoretable::construct();
     EXPECT_EQ(plate->score()->mainText()->text(), "0");
     plate->update(7);

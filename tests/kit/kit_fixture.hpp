@@ -59,7 +59,7 @@ private:
 };
 
 // Most kit tests need one run and nothing more.
-class KitTest : public ::testing::Test {
+class KitFixture : public ::testing::Test {
 protected:
     KitRun run;
     engine::Runtime& rt = run.rt;

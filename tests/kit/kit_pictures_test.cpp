@@ -160,9 +160,9 @@ using Size = std::pair<int, int>;
 
 std::string sizeText(const Size& s) { return std::to_string(s.first) + "x" + std::to_string(s.second); }
 
-class KitPictures : public ::testing::TestWithParam<Size> {};
+class KitPicturesFixture : public ::testing::TestWithParam<Size> {};
 
-TEST_P(KitPictures, DialogsOverAGame) {
+TEST_P(KitPicturesFixture, DialogsOverAGame) {
     const Size size = GetParam();
     struct Shot {
         std::string name;
@@ -208,7 +208,7 @@ TEST_P(KitPictures, DialogsOverAGame) {
 // The HUD widgets, the end fireworks and confetti over a game: each widget paints most of its
 // own box over the background, nothing draws the missing-picture placeholder, and the
 // fireworks and the confetti change the picture where they fly.
-TEST_P(KitPictures, HudWidgetsAndFireworks) {
+TEST_P(KitPicturesFixture, HudWidgetsAndFireworks) {
     const Size size = GetParam();
     PictureRun run(size.first, size.second);
     ASSERT_TRUE(run.openRenderer()) << "no headless GL ES 3 context (Mesa llvmpipe is expected here)";
@@ -285,7 +285,7 @@ TEST_P(KitPictures, HudWidgetsAndFireworks) {
 // the plate beneath is dark enough for white digits (at least 4.5 : 1), so no digit sits on a
 // light part of the picture. The texts are first drawn alone over the black of an empty
 // screen, which shows every pixel they paint; then the plates alone.
-TEST_P(KitPictures, HudTextsPaintOnlyOverTheDarkOfTheirPlate) {
+TEST_P(KitPicturesFixture, HudTextsPaintOnlyOverTheDarkOfTheirPlate) {
     const Size size = GetParam();
     PictureRun run(size.first, size.second);
     ASSERT_TRUE(run.openRenderer()) << "no headless GL ES 3 context (Mesa llvmpipe is expected here)";
@@ -347,7 +347,7 @@ TEST_P(KitPictures, HudTextsPaintOnlyOverTheDarkOfTheirPlate) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, KitPictures, ::testing::Values(Size{540, 960}, Size{768, 1024}),
+INSTANTIATE_TEST_SUITE_P(Screens, KitPicturesFixture, ::testing::Values(Size{540, 960}, Size{768, 1024}),
                          [](const auto& info) { return sizeText(info.param); });
 
 }  // namespace

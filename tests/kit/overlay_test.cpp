@@ -14,7 +14,7 @@ namespace Overlay = Classes::Util::Overlay;
 using engine::TouchPhase;
 
 // A target over the whole screen that counts the touches and taps reaching it.
-class OverlayTest : public kittest::KitTest {
+class OverlayFixture : public kittest::KitFixture {
 protected:
     void SetUp() override {
         target = engine::newRect(nullptr, 0, 0, run.W(), run.H());
@@ -38,7 +38,7 @@ protected:
     int touches = 0, taps = 0, screenTouches = 0;
 };
 
-TEST_F(OverlayTest, TheBlockerCoversTheScreenTransparentAndSwallowsTouchesAndTaps) {
+TEST_F(OverlayFixture, TheBlockerCoversTheScreenTransparentAndSwallowsTouchesAndTaps) {
     auto blocker = Overlay::getOverlay();
     EXPECT_NEAR(blocker->width(), run.W(), 1e-9);
     EXPECT_NEAR(blocker->height(), run.H(), 1e-9);
@@ -53,7 +53,7 @@ TEST_F(OverlayTest, TheBlockerCoversTheScreenTransparentAndSwallowsTouchesAndTap
     EXPECT_TRUE(inputReaches());
 }
 
-TEST_F(OverlayTest, AnInvisibleWaitDrawsAndBlocksNothingAndCallsBackAtItsTime) {
+TEST_F(OverlayFixture, AnInvisibleWaitDrawsAndBlocksNothingAndCallsBackAtItsTime) {
     int calls = 0;
     auto wait = Overlay::overlayAndWait(4500, [&calls] { ++calls; }, true);
     EXPECT_EQ(wait->parent(), &rt.stage());
@@ -73,7 +73,7 @@ TEST_F(OverlayTest, AnInvisibleWaitDrawsAndBlocksNothingAndCallsBackAtItsTime) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(OverlayTest, ABlockingWaitKeepsInputOffUntilItsCallbackHasReturned) {
+TEST_F(OverlayFixture, ABlockingWaitKeepsInputOffUntilItsCallbackHasReturned) {
     bool blockedDuringCallback = false;
     auto wait = Overlay::overlayAndWait(500, [&] { blockedDuringCallback = !inputReaches(); });
     ASSERT_NE(wait->gr, nullptr);
@@ -91,7 +91,7 @@ TEST_F(OverlayTest, ABlockingWaitKeepsInputOffUntilItsCallbackHasReturned) {
     EXPECT_EQ(registered(), 0u);
 }
 
-TEST_F(OverlayTest, TwoWaitsAreTwoEntriesAndEachEndsOnItsOwn) {
+TEST_F(OverlayFixture, TwoWaitsAreTwoEntriesAndEachEndsOnItsOwn) {
     std::vector<int> order;
     auto first = Overlay::overlayAndWait(300, [&order] { order.push_back(1); });
     auto second = Overlay::overlayAndWait(600, [&order] { order.push_back(2); }, true);
@@ -106,7 +106,7 @@ TEST_F(OverlayTest, TwoWaitsAreTwoEntriesAndEachEndsOnItsOwn) {
     EXPECT_EQ(registered(), 0u);
 }
 
-TEST_F(OverlayTest, EndingAWaitEarlyDropsItsCallbackAndItEndsOnlyOnce) {
+TEST_F(OverlayFixture, EndingAWaitEarlyDropsItsCallbackAndItEndsOnlyOnce) {
     int calls = 0;
     auto wait = Overlay::overlayAndWait(500, [&calls] { ++calls; });
     rt.advance(100);
@@ -122,7 +122,7 @@ TEST_F(OverlayTest, EndingAWaitEarlyDropsItsCallbackAndItEndsOnlyOnce) {
     EXPECT_EQ(calls, 0);
 }
 
-TEST_F(OverlayTest, TheCallbackMayEndItsOwnWaitOrStartTheNext) {
+TEST_F(OverlayFixture, TheCallbackMayEndItsOwnWaitOrStartTheNext) {
     std::shared_ptr<Overlay::WaitGroup> next;
     std::shared_ptr<Overlay::WaitGroup> first;
     int nextCalls = 0;
@@ -141,7 +141,7 @@ TEST_F(OverlayTest, TheCallbackMayEndItsOwnWaitOrStartTheNext) {
     first.reset();
 }
 
-TEST_F(OverlayTest, AMissingCallbackOnlyBlocksAndEnds) {
+TEST_F(OverlayFixture, AMissingCallbackOnlyBlocksAndEnds) {
     Overlay::overlayAndWait(250);
     EXPECT_FALSE(inputReaches());
     rt.advance(250);
@@ -149,7 +149,7 @@ TEST_F(OverlayTest, AMissingCallbackOnlyBlocksAndEnds) {
     EXPECT_EQ(registered(), 0u);
 }
 
-TEST_F(OverlayTest, TheModuleCleanEndsEveryWaitWithoutCallingBack) {
+TEST_F(OverlayFixture, TheModuleCleanEndsEveryWaitWithoutCallingBack) {
     int calls = 0;
     Overlay::overlayAndWait(300, [&calls] { ++calls; });
     Overlay::overlayAndWait(300, [&calls] { ++calls; }, true);
@@ -164,7 +164,7 @@ TEST_F(OverlayTest, TheModuleCleanEndsEveryWaitWithoutCallingBack) {
     EXPECT_FALSE(plain->isRemoved());  // a plain group has no wait to end
 }
 
-TEST_F(OverlayTest, AddAndRemoveEnterAndTakeOutByIdentity) {
+TEST_F(OverlayFixture, AddAndRemoveEnterAndTakeOutByIdentity) {
     auto g = engine::newGroup();
     Overlay::add(g);
     Overlay::add(g);
@@ -176,7 +176,7 @@ TEST_F(OverlayTest, AddAndRemoveEnterAndTakeOutByIdentity) {
 
 // Mended: a blocking wait whose timer was swept by cancelAllTimers used to stay over every
 // later scene.
-TEST_F(OverlayTest, AWaitWhoseTimerIsCancelledEndsAndTakesItsBlockerAway) {
+TEST_F(OverlayFixture, AWaitWhoseTimerIsCancelledEndsAndTakesItsBlockerAway) {
     int calls = 0;
     auto wait = Overlay::overlayAndWait(500, [&calls] { ++calls; });
     rt.advance(100);
@@ -195,7 +195,7 @@ TEST_F(OverlayTest, AWaitWhoseTimerIsCancelledEndsAndTakesItsBlockerAway) {
 }
 
 // Mended: a wait outliving its game's scene acted on it after it had gone.
-TEST_F(OverlayTest, AnOwnedWaitDoesNothingOnceItsOwnerIsRemovedButStillEnds) {
+TEST_F(OverlayFixture, AnOwnedWaitDoesNothingOnceItsOwnerIsRemovedButStillEnds) {
     auto game = engine::newGroup();
     int calls = 0;
     auto wait = Overlay::overlayAndWait(4500, [&calls] { ++calls; }, false, game);
@@ -209,7 +209,7 @@ TEST_F(OverlayTest, AnOwnedWaitDoesNothingOnceItsOwnerIsRemovedButStillEnds) {
     EXPECT_TRUE(inputReaches());
 }
 
-TEST_F(OverlayTest, AnOwnedWaitDoesNothingOnceItsOwnerIsCleanedOrDropped) {
+TEST_F(OverlayFixture, AnOwnedWaitDoesNothingOnceItsOwnerIsCleanedOrDropped) {
     int calls = 0;
     auto cleaned = engine::newGroup();
     Overlay::overlayAndWait(100, [&calls] { ++calls; }, true, cleaned);
@@ -225,7 +225,7 @@ TEST_F(OverlayTest, AnOwnedWaitDoesNothingOnceItsOwnerIsCleanedOrDropped) {
     EXPECT_EQ(registered(), 0u);
 }
 
-TEST_F(OverlayTest, NoTweenCancelOrPauseTouchesAWait) {
+TEST_F(OverlayFixture, NoTweenCancelOrPauseTouchesAWait) {
     int calls = 0;
     Overlay::overlayAndWait(300, [&calls] { ++calls; }, true);
     rt.tweens().pauseAll();

@@ -12,7 +12,7 @@ namespace {
 namespace Text = Classes::Graphics::Text;
 using Rgba = std::array<double, 4>;
 
-class TextTest : public kittest::KitTest {};
+class TextFixture : public kittest::KitFixture {};
 
 Text::Style colour(const char* hex) {
     Text::Style s;
@@ -20,7 +20,7 @@ Text::Style colour(const char* hex) {
     return s;
 }
 
-TEST_F(TextTest, TheCallWritesItsDefaultsIntoTheCallersOptions) {
+TEST_F(TextFixture, TheCallWritesItsDefaultsIntoTheCallersOptions) {
     Text::Style o = colour("ff5175");
     Text::renderWithStyle("0", 30, o);
     EXPECT_EQ(o.font, "Roboto-Bold.ttf");
@@ -40,7 +40,7 @@ TEST_F(TextTest, TheCallWritesItsDefaultsIntoTheCallersOptions) {
     EXPECT_EQ(again->mainText()->fillColor(), engine::Color::rgb255(255, 81, 117));
 }
 
-TEST_F(TextTest, AWhiteZeroWithABlackCopyBelowAtOneOneAndAlphaPointEight) {
+TEST_F(TextFixture, AWhiteZeroWithABlackCopyBelowAtOneOneAndAlphaPointEight) {
     Text::Style o = colour("ffffff");
     auto t = Text::renderWithStyle("0", 30, o);
     ASSERT_EQ(t->numChildren(), 2);
@@ -64,7 +64,7 @@ TEST_F(TextTest, AWhiteZeroWithABlackCopyBelowAtOneOneAndAlphaPointEight) {
     EXPECT_EQ(t->parent(), &rt.stage());
 }
 
-TEST_F(TextTest, AnchorsAreFilledInAsAPair) {
+TEST_F(TextFixture, AnchorsAreFilledInAsAPair) {
     struct Case {
         std::optional<double> ax, ay;
         double wantX, wantY;
@@ -89,7 +89,7 @@ TEST_F(TextTest, AnchorsAreFilledInAsAPair) {
     }
 }
 
-TEST_F(TextTest, ShadowOffsetsAndNoShadow) {
+TEST_F(TextFixture, ShadowOffsetsAndNoShadow) {
     Text::Style o = colour("000000");
     o.shadowX = -2;
     o.shadowY = 3;
@@ -106,7 +106,7 @@ TEST_F(TextTest, ShadowOffsetsAndNoShadow) {
     EXPECT_EQ(only->mainText()->text(), "8");
 }
 
-TEST_F(TextTest, SetTextChangesBothTextsAndSetTextColorOnlyTheMainOne) {
+TEST_F(TextFixture, SetTextChangesBothTextsAndSetTextColorOnlyTheMainOne) {
     Text::Style o = colour("ffffff");
     auto t = Text::renderWithStyle(5, 24, o);
     EXPECT_EQ(t->mainText()->text(), "5");
@@ -120,7 +120,7 @@ TEST_F(TextTest, SetTextChangesBothTextsAndSetTextColorOnlyTheMainOne) {
     EXPECT_EQ(t->shadowText()->fillColor(), engine::Color::black());
 }
 
-TEST_F(TextTest, MeasuredWidthsGrowWithTheTextAndTheGroupHoldsTheShadow) {
+TEST_F(TextFixture, MeasuredWidthsGrowWithTheTextAndTheGroupHoldsTheShadow) {
     Text::Style a = colour("ffffff"), b = colour("ffffff"), c = colour("ffffff");
     auto one = Text::renderWithStyle("0", 30, a);
     auto four = Text::renderWithStyle("0000", 30, b);
@@ -133,7 +133,7 @@ TEST_F(TextTest, MeasuredWidthsGrowWithTheTextAndTheGroupHoldsTheShadow) {
     EXPECT_NEAR(one->height(), one->mainText()->height() + 1, 1e-9);
 }
 
-TEST_F(TextTest, WidthAndAlignReachTheTextBox) {
+TEST_F(TextFixture, WidthAndAlignReachTheTextBox) {
     Text::Style o = colour("ffffff");
     o.width = 200;
     o.align = engine::TextAlign::Center;
@@ -143,14 +143,14 @@ TEST_F(TextTest, WidthAndAlignReachTheTextBox) {
     EXPECT_EQ(t->shadowText()->options().width, 200);
 }
 
-TEST_F(TextTest, WithoutAColourTheTextIsWhite) {
+TEST_F(TextFixture, WithoutAColourTheTextIsWhite) {
     Text::Style o;
     auto t = Text::renderWithStyle("x", 20, o);
     EXPECT_EQ(t->mainText()->fillColor(), engine::Color::white());
     EXPECT_EQ(std::get<Rgba>(o.color), (Rgba{1, 1, 1, 1}));
 }
 
-TEST_F(TextTest, TheSheenIsAnAddedSnapshotOverASecondTextWhoseBottomCentreIsTheOrigin) {
+TEST_F(TextFixture, TheSheenIsAnAddedSnapshotOverASecondTextWhoseBottomCentreIsTheOrigin) {
     Text::Style o = colour("ffcc00");
     o.gradient = true;
     auto t = Text::renderWithStyle("Score", 40, o);
@@ -197,9 +197,9 @@ TEST_F(TextTest, TheSheenIsAnAddedSnapshotOverASecondTextWhoseBottomCentreIsTheO
     EXPECT_DOUBLE_EQ(sheen->width(), sheenWidth);
 }
 
-class BackgroundTest : public kittest::KitTest {};
+class BackgroundFixture : public kittest::KitFixture {};
 
-TEST_F(BackgroundTest, FillsTheHeightAtThreeToFourCentred) {
+TEST_F(BackgroundFixture, FillsTheHeightAtThreeToFourCentred) {
     auto bg = Classes::Graphics::Background::construct("Assets/Images/Landing/background.png");
     ASSERT_EQ(bg->numChildren(), 1);
     const auto picture = bg->child(1);

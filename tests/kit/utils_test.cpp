@@ -89,9 +89,9 @@ TEST(UtilsNumberText, WholeNumbersHaveNoFraction) {
     for (const auto& [n, text] : cases) EXPECT_EQ(utils::numberText(n), text);
 }
 
-class UtilsShuffle : public kittest::KitTest {};
+class UtilsShuffleFixture : public kittest::KitFixture {};
 
-TEST_F(UtilsShuffle, EmptyAndSingleListsComeBackUnchangedAndAreTheListGiven) {
+TEST_F(UtilsShuffleFixture, EmptyAndSingleListsComeBackUnchangedAndAreTheListGiven) {
     List empty, single{7};
     EXPECT_EQ(&utils::tableShuffle(empty), &empty);
     EXPECT_TRUE(empty.empty());
@@ -99,7 +99,7 @@ TEST_F(UtilsShuffle, EmptyAndSingleListsComeBackUnchangedAndAreTheListGiven) {
     EXPECT_EQ(single, List{7});
 }
 
-TEST_F(UtilsShuffle, SwapsEachPositionFromTheEndWithOneDrawnFromOneToItself) {
+TEST_F(UtilsShuffleFixture, SwapsEachPositionFromTheEndWithOneDrawnFromOneToItself) {
     // The same draws on a generator with the run's seed give the expected order.
     engine::Random reference(11);
     List expected = oneTo(10);
@@ -161,9 +161,9 @@ TEST(UtilsLists, CloneMergeAndValuesOfATable) {
     EXPECT_TRUE(utils::kvToIndexed(Value(5)).empty());
 }
 
-class UtilsChance : public kittest::KitTest {};
+class UtilsChanceFixture : public kittest::KitFixture {};
 
-TEST_F(UtilsChance, CoinTossFavoursMinusOneAndPlusOrMinusIsEven) {
+TEST_F(UtilsChanceFixture, CoinTossFavoursMinusOneAndPlusOrMinusIsEven) {
     int coinUp = 0, signUp = 0;
     const int draws = 20000;
     for (int i = 0; i < draws; ++i) {
@@ -177,9 +177,9 @@ TEST_F(UtilsChance, CoinTossFavoursMinusOneAndPlusOrMinusIsEven) {
     EXPECT_NEAR(signUp / double(draws), 0.5, 0.02);
 }
 
-class UtilsTimers : public kittest::KitTest {};
+class UtilsTimersFixture : public kittest::KitFixture {};
 
-TEST_F(UtilsTimers, CancelAllTimersEndsRunningAndPausedAppTimersOnly) {
+TEST_F(UtilsTimersFixture, CancelAllTimersEndsRunningAndPausedAppTimersOnly) {
     int fired = 0;
     const auto count = [&fired](engine::TimerEvent&) { ++fired; };
     auto running = rt.timers().performWithDelay(100, count);
@@ -195,9 +195,9 @@ TEST_F(UtilsTimers, CancelAllTimersEndsRunningAndPausedAppTimersOnly) {
     EXPECT_EQ(fired, 1);  // the platform's own timer only
 }
 
-class UtilsFiles : public kittest::KitTest {};
+class UtilsFilesFixture : public kittest::KitFixture {};
 
-TEST_F(UtilsFiles, FileExistsLooksInTheFolderGivenOrTheResourceFolder) {
+TEST_F(UtilsFilesFixture, FileExistsLooksInTheFolderGivenOrTheResourceFolder) {
     const std::string folder = rt.system().folders.temp;
     std::ofstream(folder + "/here.txt") << "x";
     EXPECT_TRUE(utils::fileExists("here.txt", folder));
@@ -210,7 +210,7 @@ TEST_F(UtilsFiles, FileExistsLooksInTheFolderGivenOrTheResourceFolder) {
     EXPECT_EQ(log.lines, std::vector<std::string>{"fileName is missing"});
 }
 
-TEST_F(UtilsFiles, GetImageSizeMeasuresThePictureAndLeavesNothingBehind) {
+TEST_F(UtilsFilesFixture, GetImageSizeMeasuresThePictureAndLeavesNothingBehind) {
     const int before = rt.stage().numChildren();
     const engine::Vec2 size = utils::getImageSize("Assets/Images/loading.png");
     EXPECT_EQ(size.x, 64);
@@ -344,9 +344,9 @@ TEST(UtilsStrpos, AMalformedPatternIsNamedInOneLineAndDoesNotMatch) {
     }
 }
 
-class UtilsListeners : public kittest::KitTest {};
+class UtilsListenersFixture : public kittest::KitFixture {};
 
-TEST_F(UtilsListeners, HasEventListenerByNameByFunctionAndByTheObjectItself) {
+TEST_F(UtilsListenersFixture, HasEventListenerByNameByFunctionAndByTheObjectItself) {
     auto obj = engine::newRect(nullptr, 0, 0, 10, 10);
     auto other = engine::newRect(nullptr, 0, 0, 10, 10);
     const engine::ListenerId fn = obj->addEventListener("tap", [](engine::Event&) { return false; });
@@ -366,7 +366,7 @@ TEST_F(UtilsListeners, HasEventListenerByNameByFunctionAndByTheObjectItself) {
     EXPECT_EQ(utils::hasEventListener(*obj, "tap"), false);
 }
 
-TEST_F(UtilsListeners, AnEventNameThatIsNoTextGivesNothing) {
+TEST_F(UtilsListenersFixture, AnEventNameThatIsNoTextGivesNothing) {
     auto obj = engine::newRect(nullptr, 0, 0, 10, 10);
     for (const Value& name : {Value(3), Value(), Value::parse("[\"tap\"]")}) {
         engine::LogCapture log;
@@ -375,7 +375,7 @@ TEST_F(UtilsListeners, AnEventNameThatIsNoTextGivesNothing) {
     }
 }
 
-TEST_F(UtilsListeners, HasCollidedIsFalseWithAMissingObject) {
+TEST_F(UtilsListenersFixture, HasCollidedIsFalseWithAMissingObject) {
     auto a = engine::newRect(nullptr, 0, 0, 10, 10);
     EXPECT_FALSE(utils::hasCollided(a.get(), nullptr));
     EXPECT_FALSE(utils::hasCollided(nullptr, a.get()));

@@ -3,13 +3,14 @@
 #include "Classes/Menues/Header.hpp"
 #include "Scenes/scene-landing.hpp"
 #include "common/scene-more-apps.hpp"
+#include "main.hpp"
 #include "menus_fixture.hpp"
 
 namespace {
 
 using namespace menustest;
 
-class Landing : public ::testing::Test {
+class LandingFixture : public ::testing::Test {
 protected:
     TempFolder data;
 };
@@ -18,7 +19,7 @@ Scenes::scene_landing::LandingScene& landingOf(AppStart& app) {
     return *static_cast<Scenes::scene_landing::LandingScene*>(app.scenes().find(kLanding));
 }
 
-TEST_F(Landing, PlayButtonPopsEveryTwoSecondsWhileItPulses) {
+TEST_F(LandingFixture, PlayButtonPopsEveryTwoSecondsWhileItPulses) {
     AppStart app(data.path());
     const double gS = ctx().globalScale;
     engine::DisplayObject& play = *landingOf(app).playButton();
@@ -37,7 +38,7 @@ TEST_F(Landing, PlayButtonPopsEveryTwoSecondsWhileItPulses) {
 
 // Every round is timed from the pulse's start, so that a long stay on the landing does not
 // drift: after 30 rounds the pop and the swell are still on the 2000 ms beat.
-TEST_F(Landing, ThePulseKeepsItsBeat) {
+TEST_F(LandingFixture, ThePulseKeepsItsBeat) {
     AppStart app(data.path());
     const double gS = ctx().globalScale;
     engine::DisplayObject& play = *landingOf(app).playButton();
@@ -65,7 +66,7 @@ TEST_F(Landing, ThePulseKeepsItsBeat) {
 }
 
 // Where the pictures and the header stand, by the screen's width.
-TEST_F(Landing, LayoutFollowsTheScreen) {
+TEST_F(LandingFixture, LayoutFollowsTheScreen) {
     struct Case { int w, h; double W, moreX; };
     const Case cases[] = {
         {540, 960, 486.4, 327.65},  // the more-apps button's left edge on a 486.4-wide area
@@ -103,7 +104,7 @@ TEST_F(Landing, LayoutFollowsTheScreen) {
     }
 }
 
-TEST_F(Landing, HeaderSectionsLeadWhereTheySay) {
+TEST_F(LandingFixture, HeaderSectionsLeadWhereTheySay) {
     struct Case { const char* button; const char* section; const char* scene; };
     const Case cases[] = {
         {"header-Info", "Info", "common.scene-parents"},
@@ -128,7 +129,7 @@ TEST_F(Landing, HeaderSectionsLeadWhereTheySay) {
     }
 }
 
-TEST_F(Landing, RateOpensThePopupAndChangesNothingElse) {
+TEST_F(LandingFixture, RateOpensThePopupAndChangesNothingElse) {
     AppStart app(data.path());
     ctx().backbutton->push([] {});
     app.driver.advance(100);
@@ -144,7 +145,7 @@ TEST_F(Landing, RateOpensThePopupAndChangesNothingElse) {
     EXPECT_EQ(app.plays(kPopSound), 2) << "the pulse goes on";
 }
 
-TEST_F(Landing, PlayAtTheLargestGoesToTheMenuAndEndsThePulse) {
+TEST_F(LandingFixture, PlayAtTheLargestGoesToTheMenuAndEndsThePulse) {
     AppStart app(data.path());
     app.driver.advance(1000);  // the button at its largest
     ASSERT_TRUE(app.driver.tapObject("landing-play"));
@@ -157,7 +158,7 @@ TEST_F(Landing, PlayAtTheLargestGoesToTheMenuAndEndsThePulse) {
     EXPECT_TRUE(landing == nullptr || landing->view() == nullptr) << "recycled";
 }
 
-TEST_F(Landing, ComingBackFromTheParentsAreaBuildsItAfreshWithANewPulse) {
+TEST_F(LandingFixture, ComingBackFromTheParentsAreaBuildsItAfreshWithANewPulse) {
     AppStart app(data.path());
     app.tapAndSettle("header-Info");
     ASSERT_EQ(app.current(), "common.scene-parents");
@@ -169,12 +170,12 @@ TEST_F(Landing, ComingBackFromTheParentsAreaBuildsItAfreshWithANewPulse) {
     EXPECT_EQ(app.plays(kButtonSound), 0) << "the back key makes no sound";
 }
 
-// What both placeholders do on every show and on back.
-TEST_F(Landing, PlaceholdersResetTheStackHideTheBannerAndGoBack) {
-    struct Case { const char* section; const char* scene; int visitEvents; };
+// What the grown-ups' pages do on every show and on back.
+TEST_F(LandingFixture, TheGrownUpsPagesResetTheStackHideTheBannerAndGoBack) {
+    struct Case { const char* section; const char* scene; const char* back; int visitEvents; };
     const Case cases[] = {
-        {"Info", "common.scene-parents", 0},
-        {"MoreApps", "common.scene-more-apps", 2},  // once for each show phase
+        {"Info", "common.scene-parents", "parents-back", 0},
+        {"MoreApps", "common.scene-more-apps", "more-apps-back", 2},  // once for each show phase
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -194,7 +195,7 @@ TEST_F(Landing, PlaceholdersResetTheStackHideTheBannerAndGoBack) {
 
         // The on-screen back button plays "button" and slides back to the landing.
         app.clearSoundLog();
-        ASSERT_TRUE(app.driver.tapObject("placeholder-back"));
+        ASSERT_TRUE(app.driver.tapObject(c.back));
         EXPECT_EQ(app.plays(kButtonSound), 1);
         EXPECT_EQ(app.current(), kLanding);
         EXPECT_EQ(app.effectSeenHalfWay(), "slide right");
@@ -202,23 +203,26 @@ TEST_F(Landing, PlaceholdersResetTheStackHideTheBannerAndGoBack) {
     }
 }
 
-TEST(Placeholder, WithNoPreviousSceneBackGoesToTheMenu) {
-    engine::Runtime rt;
-    AppContext& g = resetCtx(rt);
-    g.backbutton = std::make_shared<Classes::Util::Backbutton>(rt);
-    g.backbutton->initlistener();
-    common::scene_more_apps::registerScene(rt.scenes());
-    int menuBuilds = 0;
-    rt.scenes().registerScene(kMenu, [&menuBuilds] { return std::make_unique<CountingScene>(menuBuilds); });
-    ASSERT_TRUE(rt.scenes().gotoScene("common.scene-more-apps"));
-    rt.advance(100);
-    ASSERT_EQ(rt.scenes().previousName(), "");
-    engine::Driver driver(rt);
-    EXPECT_TRUE(driver.back());
-    rt.advance(500);
-    EXPECT_EQ(rt.scenes().currentName(), kMenu);
-    EXPECT_EQ(menuBuilds, 1);
-    clearCtx();
+TEST(GrownUpsPages, WithNoPreviousSceneBackGoesToTheMenu) {
+    for (const char* scene : {"common.scene-parents", "common.scene-more-apps"}) {
+        SCOPED_TRACE(scene);
+        engine::Runtime rt;
+        AppContext& g = resetCtx(rt);
+        g.backbutton = std::make_shared<Classes::Util::Backbutton>(rt);
+        g.backbutton->initlistener();
+        registerAppScenes(rt.scenes());
+        int menuBuilds = 0;
+        rt.scenes().registerScene(kMenu, [&menuBuilds] { return std::make_unique<CountingScene>(menuBuilds); });
+        ASSERT_TRUE(rt.scenes().gotoScene(scene));
+        rt.advance(100);
+        ASSERT_EQ(rt.scenes().previousName(), "");
+        engine::Driver driver(rt);
+        EXPECT_TRUE(driver.back());
+        rt.advance(500);
+        EXPECT_EQ(rt.scenes().currentName(), kMenu);
+        EXPECT_EQ(menuBuilds, 1);
+        clearCtx();
+    }
 }
 
 }  // namespace

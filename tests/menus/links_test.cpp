@@ -39,6 +39,34 @@ TEST(Links, GoThroughThePlatformAndReportWhetherTheyOpened) {
     EXPECT_EQ(system.calls.front(), "openURL " + opened[0]);
 }
 
+TEST(Links, TheSocialPageFallsBackToTheWebAndThePublisherSearchIsAStoreLink) {
+    struct Case {
+        const char* what;
+        std::function<bool(const std::string&)> opener;
+        bool opened;
+        std::vector<std::string> calls;
+    };
+    const std::string app = std::string("openURL ") + common::links::kSocialAppLink;
+    const std::string web = std::string("openURL ") + common::links::kSocialWebPage;
+    const Case cases[] = {
+        {"the app opens", [](const std::string&) { return true; }, true, {app}},
+        {"a desktop refuses the app link", isOpenableLink, true, {app, web}},
+        {"nothing opens", [](const std::string&) { return false; }, false, {app, web}},
+    };
+    for (const auto& c : cases) {
+        engine::Runtime rt;
+        rt.system().urlOpener = c.opener;
+        engine::LogCapture log;
+        EXPECT_EQ(common::links::openSocialPage(), c.opened) << c.what;
+        EXPECT_EQ(rt.system().calls, c.calls) << c.what;
+        EXPECT_EQ(log.lines.size(), c.opened ? 0u : 1u) << c.what;
+    }
+    engine::Runtime rt;
+    EXPECT_TRUE(common::links::searchPublisherApps());
+    EXPECT_EQ(rt.system().calls, std::vector<std::string>{"openURL https://store.example.org/search?publisher=Tavrino"});
+    EXPECT_TRUE(isOpenableLink(common::links::publisherSearchLink()));
+}
+
 TEST(Links, OnlyWebAndMailLinksWithoutSpacesMayBeOpened) {
     struct Case { const char* link; bool ok; };
     const Case cases[] = {

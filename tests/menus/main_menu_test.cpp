@@ -36,7 +36,7 @@ std::uint64_t seedDrawing(int page) {
         if (engine::Random(s).range(1, 3) == page) return s;
 }
 
-class MainMenu : public ::testing::Test {
+class MainMenuFixture : public ::testing::Test {
 protected:
     TempFolder data;
 
@@ -68,7 +68,7 @@ protected:
     }
 };
 
-TEST_F(MainMenu, CardsStandTwoByTwoOnPagesOfFour) {
+TEST_F(MainMenuFixture, CardsStandTwoByTwoOnPagesOfFour) {
     AppStart app(data.path());
     enterMenu(app);
     auto* menu = static_cast<Classes::Menues::MainMenu::MenuGroup*>(app.driver.findObject("main-menu"));
@@ -93,7 +93,7 @@ TEST_F(MainMenu, CardsStandTwoByTwoOnPagesOfFour) {
     EXPECT_NEAR(page.contentBounds().width(), 447.5, 1e-9);
 }
 
-TEST_F(MainMenu, OpeningPageOverRuns) {
+TEST_F(MainMenuFixture, OpeningPageOverRuns) {
     {
         SCOPED_TRACE("first run");
         AppStart app(data.path());
@@ -126,7 +126,7 @@ TEST_F(MainMenu, OpeningPageOverRuns) {
     EXPECT_EQ(storedFirstBuild(data.path()), "false");
 }
 
-TEST_F(MainMenu, TheRandomOpeningPageIsTheGeneratorsDraw) {
+TEST_F(MainMenuFixture, TheRandomOpeningPageIsTheGeneratorsDraw) {
     AppStart first(data.path());
     enterMenu(first);  // the device's first build is done
     for (int page = 1; page <= 3; ++page) {
@@ -139,7 +139,7 @@ TEST_F(MainMenu, TheRandomOpeningPageIsTheGeneratorsDraw) {
 
 // A card opens its game when the finger moved under 20 units sideways; beyond the slider's 40
 // the page turns; in between the page snaps back without a sound.
-TEST_F(MainMenu, CardTapAndDragThresholds) {
+TEST_F(MainMenuFixture, CardTapAndDragThresholds) {
     struct Case { double dx; bool opens; int page; int swipes; };
     const Case cases[] = {
         {19, true, 1, 0}, {-19, true, 1, 0}, {20, false, 1, 0}, {-40, false, 1, 0}, {-41, false, 2, 2},
@@ -167,7 +167,7 @@ TEST_F(MainMenu, CardTapAndDragThresholds) {
     }
 }
 
-TEST_F(MainMenu, ACardShowsTheBannerAndSlidesIntoItsGame) {
+TEST_F(MainMenuFixture, ACardShowsTheBannerAndSlidesIntoItsGame) {
     AppStart app(data.path());
     app.registerCounting("Scenes.Games.CandyCatch");
     enterMenu(app);
@@ -188,7 +188,7 @@ TEST_F(MainMenu, ACardShowsTheBannerAndSlidesIntoItsGame) {
     EXPECT_EQ(app.effectSeenHalfWay(), "slide left");
 }
 
-TEST_F(MainMenu, ACardWithNoGameYetLogsAndTheMenuStays) {
+TEST_F(MainMenuFixture, ACardWithNoGameYetLogsAndTheMenuStays) {
     AppStart app(data.path());
     enterMenu(app);
     engine::LogCapture log;
@@ -200,7 +200,7 @@ TEST_F(MainMenu, ACardWithNoGameYetLogsAndTheMenuStays) {
     EXPECT_FALSE(ctx().grayRect->isVisible) << "no banner for a game that does not open";
 }
 
-TEST_F(MainMenu, EnteringHidesTheBannerAsksForInterstitialsAndEmptiesTheBackStack) {
+TEST_F(MainMenuFixture, EnteringHidesTheBannerAsksForInterstitialsAndEmptiesTheBackStack) {
     AppStart app(data.path());
     ctx().ads->showAds();
     ctx().backbutton->push([] {});
@@ -218,7 +218,7 @@ TEST_F(MainMenu, EnteringHidesTheBannerAsksForInterstitialsAndEmptiesTheBackStac
     EXPECT_EQ(std::count(system.begin(), system.end(), "activityIndicator off"), 2) << "both show phases";
 }
 
-TEST_F(MainMenu, TheBackKeyIsTakenAndDoesNothing) {
+TEST_F(MainMenuFixture, TheBackKeyIsTakenAndDoesNothing) {
     AppStart app(data.path());
     enterMenu(app);
     app.clearSoundLog();

@@ -8,6 +8,7 @@
 
 #include "Classes/GameConfig.hpp"
 #include "Scenes/scene-stand-in-game.hpp"
+#include "common/scene-parents.hpp"
 #include "main.hpp"
 #include "menus_fixture.hpp"
 
@@ -57,6 +58,63 @@ TEST(RandomInput, NoSequenceBreaksTheMenusOrTheInterimScenes) {
         EXPECT_FALSE(app.scenes().isChanging());
         for (const char* scene : {kMenu, "transition-helper-ADS", "replay-helper", "common.scene-more-apps",
                                   "Scenes.Games.CandyCatch"})
+            EXPECT_TRUE(visited.count(scene)) << "the storm got around to " << scene;
+    }
+}
+
+// What is wrong with a settled grown-ups' page, or nothing: its back handler alone on the
+// stack (the privacy page's close above it while that is open), one page shown.
+std::string settledGrownUpsFault(AppStart& app) {
+    const std::string& scene = app.current();
+    const bool parents = scene == "common.scene-parents" || scene == "common.scene-parents2";
+    if ((!parents && scene != "common.scene-more-apps") || app.scenes().isChanging()) return "";
+    const std::size_t expected = app.scenes().overlayName().empty() ? 1 : 2;
+    if (ctx().backbutton->size() != expected)
+        return "the back-key stack holds " + std::to_string(ctx().backbutton->size()) + " on " + scene;
+    if (!parents) return "";
+    const auto* page = dynamic_cast<const common::scene_parents::ParentsScene*>(app.scenes().currentScene());
+    int shown = 0;
+    for (const auto& p : page->pages()) shown += p->isVisible;
+    return shown == 1 ? "" : std::to_string(shown) + " pages shown";
+}
+
+const char* const kGrownUpsButtons[] = {
+    "tab-info", "tab-heart", "tab-plus", "tab-more", "parents-privacy", "parents-back", "privacy-close",
+    "spot-about-mail", "spot-rate", "spot-search", "spot-connect-mail", "spot-social", "slide-next",
+    "slide-previous", "more-apps-back", "banner-org.tinyplay.music",
+};
+
+TEST(RandomInput, NoSequenceBreaksTheGrownUpsPages) {
+    const char* const entries[] = {"common.scene-parents", "common.scene-more-apps", "common.scene-parents2"};
+    for (const std::uint64_t seed : {5u, 23u}) {
+        SCOPED_TRACE(seed);
+        TempFolder data;
+        AppStart app(data.path());
+        engine::Random dice(seed);
+        engine::LogCapture quiet;
+        std::set<std::string> visited;
+        const double W = app.W(), H = app.H();
+        for (int step = 0; step < 1200; ++step) {
+            // Back on a screen that is not the grown-ups': enter one of them again.
+            if (!app.scenes().isChanging() && (app.current() == kLanding || app.current() == kMenu))
+                app.scenes().gotoScene(entries[dice.range(0, 2)], {engine::SceneEffect::SlideRight, 400});
+            const double x = dice.unit() * W, y = dice.unit() * H;
+            switch (dice.range(1, 10)) {
+                case 1: case 2: case 3: case 4: app.driver.tap(x, y); break;
+                case 5: {  // a tap on one of the pages' own buttons, where it shows
+                    const char* name = kGrownUpsButtons[dice.range(0, std::size(kGrownUpsButtons) - 1)];
+                    if (app.driver.findObject(name)) app.driver.tapObject(name);
+                    break;
+                }
+                case 6: case 7: app.driver.drag({x, y}, {dice.unit() * W, y}, 3, 50); break;
+                case 8: app.driver.back(); break;
+                default: app.driver.advance(dice.range(1, 600)); break;
+            }
+            visited.insert(app.current());
+            if (!app.scenes().overlayName().empty()) visited.insert(app.scenes().overlayName());
+            ASSERT_EQ(settledGrownUpsFault(app), "") << "after step " << step;
+        }
+        for (const char* scene : {"common.scene-parents", "common.scene-parents2", "common.scene-more-apps", "scene-privacy"})
             EXPECT_TRUE(visited.count(scene)) << "the storm got around to " << scene;
     }
 }

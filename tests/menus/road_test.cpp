@@ -101,9 +101,9 @@ TEST(Road, FromAFirstStartIntoAGameAndBack) {
 }
 
 // Third start on the device with every source of the stand-in ready, in a game scene.
-class Interstitial : public ::testing::Test {
+class InterstitialFixture : public ::testing::Test {
 protected:
-    Interstitial() {
+    InterstitialFixture() {
         app = std::make_unique<AppStart>(data.path(), StartOptions{540, 960, "device", 2});
         Scenes::scene_stand_in_game::registerUnder(app->scenes(), kGame);
         enterGame(*app, 8100);  // SAV, SAI and AMI ready
@@ -125,7 +125,7 @@ protected:
     double shownAt = 0;
 };
 
-TEST_F(Interstitial, AnAdvertisementThatOpensAtOnceLeadsOnAtItsFirstEvent) {
+TEST_F(InterstitialFixture, AnAdvertisementThatOpensAtOnceLeadsOnAtItsFirstEvent) {
     ASSERT_EQ(app->current(), kGame);
     ASSERT_TRUE(ctx().ads->hasInterstitial());
     engine::LogCapture log;
@@ -153,7 +153,7 @@ TEST_F(Interstitial, AnAdvertisementThatOpensAtOnceLeadsOnAtItsFirstEvent) {
     EXPECT_EQ(app->current(), kMenu);
 }
 
-TEST_F(Interstitial, AnAdvertisementThatShowsNothingLeadsOnAfterTheTurn) {
+TEST_F(InterstitialFixture, AnAdvertisementThatShowsNothingLeadsOnAfterTheTurn) {
     // A show within the last minute: the facade shows nothing more, and no event comes.
     ctx().ads->showInterstitial();
     app->plugin()->closeInterstitial();
@@ -181,7 +181,7 @@ TEST_F(Interstitial, AnAdvertisementThatShowsNothingLeadsOnAfterTheTurn) {
     EXPECT_EQ(app->current(), kMenu) << "no other scene";
 }
 
-TEST_F(Interstitial, TheTargetIsBuiltAfreshWithTheSameParameters) {
+TEST_F(InterstitialFixture, TheTargetIsBuiltAfreshWithTheSameParameters) {
     engine::Value seen;
     int builds = 0;
     struct Target : engine::Scene {
@@ -204,7 +204,7 @@ TEST_F(Interstitial, TheTargetIsBuiltAfreshWithTheSameParameters) {
     EXPECT_EQ(seen, params);
 }
 
-TEST_F(Interstitial, AnUnknownTargetGoesToTheMenuWithOneLine) {
+TEST_F(InterstitialFixture, AnUnknownTargetGoesToTheMenuWithOneLine) {
     engine::LogCapture log;
     leaveThroughInterstitial({{"next_scene", "Scenes.nowhere"}});
     EXPECT_TRUE(log.contains("Scenes.nowhere"));
@@ -212,14 +212,14 @@ TEST_F(Interstitial, AnUnknownTargetGoesToTheMenuWithOneLine) {
     EXPECT_EQ(app->current(), kMenu);
 }
 
-TEST_F(Interstitial, WithNoParameterTheTargetIsTheMenu) {
+TEST_F(InterstitialFixture, WithNoParameterTheTargetIsTheMenu) {
     leaveThroughInterstitial(engine::Value());
     EXPECT_EQ(scene().target(), kMenu);
 }
 
 // Home on the third start with an interstitial due goes through the interstitial scene, which
 // leaves the banner strip to the advertisement and the menu behind it.
-TEST_F(Interstitial, HomeGoesThroughItWhenAnInterstitialIsDue) {
+TEST_F(InterstitialFixture, HomeGoesThroughItWhenAnInterstitialIsDue) {
     Scenes::scene_stand_in_game::leaveHome();
     EXPECT_EQ(app->current(), kInterstitial);
     EXPECT_EQ(app->effectSeenHalfWay(), "cross-fade");

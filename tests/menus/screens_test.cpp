@@ -33,7 +33,7 @@ bool overlap(const engine::Bounds& a, const engine::Bounds& b) {
     return a.xMin + kSlack < b.xMax && b.xMin + kSlack < a.xMax && a.yMin + kSlack < b.yMax && b.yMin + kSlack < a.yMax;
 }
 
-class Screens : public ::testing::TestWithParam<Screen> {
+class ScreensFixture : public ::testing::TestWithParam<Screen> {
 protected:
     void SetUp() override {
         app_ = std::make_unique<AppStart>(data_.path(), StartOptions{GetParam().w, GetParam().h, "device", std::nullopt});
@@ -129,7 +129,7 @@ private:
     std::filesystem::path folder_;
 };
 
-TEST_P(Screens, TheLandingFitsUnderTheHeader) {
+TEST_P(ScreensFixture, TheLandingFitsUnderTheHeader) {
     app().driver.advance(300);
     auto& landing = *static_cast<Scenes::scene_landing::LandingScene*>(app().scenes().find(kLanding));
     const std::vector<Part> header = headerParts();
@@ -146,7 +146,7 @@ TEST_P(Screens, TheLandingFitsUnderTheHeader) {
     expectPictureShows("landing-unicorn", {unicorn});
 }
 
-TEST_P(Screens, EveryMenuPageFitsBetweenTheHeaderAndTheDots) {
+TEST_P(ScreensFixture, EveryMenuPageFitsBetweenTheHeaderAndTheDots) {
     app().tapAndSettle("landing-play", 600);
     auto* menu = static_cast<Classes::Menues::MainMenu::MenuGroup*>(app().driver.findObject("main-menu"));
     ASSERT_NE(menu, nullptr);
@@ -169,7 +169,7 @@ TEST_P(Screens, EveryMenuPageFitsBetweenTheHeaderAndTheDots) {
 }
 
 // Candy catch's own layout is its game's; here it is only pictured, for people to look at.
-TEST_P(Screens, CandyCatchIsPictured) {
+TEST_P(ScreensFixture, CandyCatchIsPictured) {
     app().tapAndSettle("landing-play", 600);
     app().slider()->jumpToSlide(1, 0);
     app().driver.advance(20);
@@ -178,7 +178,7 @@ TEST_P(Screens, CandyCatchIsPictured) {
     writePicture("candy-catch");
 }
 
-INSTANTIATE_TEST_SUITE_P(AppScreens, Screens,
+INSTANTIATE_TEST_SUITE_P(AppScreens, ScreensFixture,
                          ::testing::Values(Screen{1668, 2388}, Screen{600, 600}, Screen{1000, 1100}, Screen{1000, 1200},
                                            Screen{768, 1024}, Screen{640, 960}, Screen{540, 960}, Screen{360, 780}),
                          [](const ::testing::TestParamInfo<Screen>& info) { return "Screen" + sizeName(info.param); });

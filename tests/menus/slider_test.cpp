@@ -16,7 +16,7 @@ using Classes::Graphics::Slider::Options;
 using Classes::Graphics::Slider::Slider;
 
 // A kit run with the sound service on the virtual backend, and sliders of square pages.
-class SliderTest : public ::testing::Test {
+class SliderFixture : public ::testing::Test {
 protected:
     // A page of the menu's size: 358 square, scaled by 1.25.
     static std::shared_ptr<engine::Group> page() {
@@ -54,7 +54,7 @@ protected:
     engine::Driver driver{rt};
 };
 
-TEST_F(SliderTest, LaysOutPagesDotsAndArrows) {
+TEST_F(SliderFixture, LaysOutPagesDotsAndArrows) {
     auto s = make(3);
     const double W = run.W(), H = run.H();
     for (int i = 1; i <= 3; ++i) {
@@ -63,9 +63,9 @@ TEST_F(SliderTest, LaysOutPagesDotsAndArrows) {
         EXPECT_EQ(content.parent()->x, W * (i - 1));
         EXPECT_NEAR(content.x, (W - 447.5) * 0.5, 1e-9);
         EXPECT_NEAR(content.y, (H - 447.5) * 0.5, 1e-9);
-        EXPECT_EQ(content.data.value("ox", -1.0), content.x);
-        EXPECT_EQ(content.data.value("oy", -1.0), content.y);
-        EXPECT_EQ(content.data.value("os", -1.0), 1.25);
+        EXPECT_EQ(content.data().value("ox", -1.0), content.x);
+        EXPECT_EQ(content.data().value("oy", -1.0), content.y);
+        EXPECT_EQ(content.data().value("os", -1.0), 1.25);
         EXPECT_NEAR(s->dot(i)->x, (i - 1) * (22 + 10), 1e-9) << "a dot is as wide as its larger picture";
     }
     const engine::Group& dots = *s->dotsRow();
@@ -86,7 +86,7 @@ TEST_F(SliderTest, LaysOutPagesDotsAndArrows) {
 // A release beyond the sensitivity turns the page and sounds "swipe" twice (the page turn and
 // the drag's own); within it the page snaps back silently. Beyond either end the page stays,
 // with the sounds.
-TEST_F(SliderTest, DragsTurnPagesPastTheSensitivity) {
+TEST_F(SliderFixture, DragsTurnPagesPastTheSensitivity) {
     struct Case { int from; double dx; int to; int swipes; };
     const Case cases[] = {
         {1, -41, 2, 2}, {1, -40, 1, 0}, {2, 41, 1, 2}, {2, 40, 2, 0},
@@ -108,7 +108,7 @@ TEST_F(SliderTest, DragsTurnPagesPastTheSensitivity) {
     }
 }
 
-TEST_F(SliderTest, ACancelledDragSnapsBack) {
+TEST_F(SliderFixture, ACancelledDragSnapsBack) {
     auto s = make(3);
     clearSounds();
     drag(-20, engine::TouchPhase::Cancelled);
@@ -121,7 +121,7 @@ TEST_F(SliderTest, ACancelledDragSnapsBack) {
 // The row finishes a drag at the end of the touch that began on it, wherever the finger is
 // lifted: over an arrow, a dot or off the screen. What lies under the finger there does nothing,
 // even a dot or arrow that was tapped before.
-TEST_F(SliderTest, ADragFinishesWhereverTheFingerIsLifted) {
+TEST_F(SliderFixture, ADragFinishesWhereverTheFingerIsLifted) {
     using engine::TouchPhase;
     struct Case { const char* over; int from; TouchPhase end; };
     const Case cases[] = {
@@ -156,7 +156,7 @@ TEST_F(SliderTest, ADragFinishesWhereverTheFingerIsLifted) {
     }
 }
 
-TEST_F(SliderTest, ArrowsTurnOnePageAndHideAtTheEnds) {
+TEST_F(SliderFixture, ArrowsTurnOnePageAndHideAtTheEnds) {
     auto s = make(3);
     ASSERT_TRUE(driver.tapObject("slider-next"));
     EXPECT_EQ(s->currentPage(), 2);
@@ -176,7 +176,7 @@ TEST_F(SliderTest, ArrowsTurnOnePageAndHideAtTheEnds) {
     EXPECT_FALSE(s->dot(3)->isActive());
 }
 
-TEST_F(SliderTest, ASinglePageKeepsItsNextArrowWhichSnapsBack) {
+TEST_F(SliderFixture, ASinglePageKeepsItsNextArrowWhichSnapsBack) {
     auto s = make(1);
     EXPECT_FALSE(s->prevArrow()->isVisible);
     EXPECT_TRUE(s->nextArrow()->isVisible);
@@ -187,7 +187,7 @@ TEST_F(SliderTest, ASinglePageKeepsItsNextArrowWhichSnapsBack) {
 }
 
 // The tween of a dot tap lasts half the slide time a page, at most the whole slide time.
-TEST_F(SliderTest, DotTapsTweenByTheDistance) {
+TEST_F(SliderFixture, DotTapsTweenByTheDistance) {
     struct Case { int from; int to; double ms; };
     const Case cases[] = {{1, 3, 500}, {2, 3, 250}, {3, 1, 500}, {1, 2, 250}};
     for (const auto& c : cases) {
@@ -208,7 +208,7 @@ TEST_F(SliderTest, DotTapsTweenByTheDistance) {
 }
 
 // A drag stops a page tween only when it goes more than the sensitivity to the left.
-TEST_F(SliderTest, OnlyALeftDragStopsARunningPageTween) {
+TEST_F(SliderFixture, OnlyALeftDragStopsARunningPageTween) {
     struct Case { double dx; bool stops; };
     const Case cases[] = {{30, false}, {-30, false}, {-50, true}};
     for (const auto& c : cases) {
@@ -226,7 +226,7 @@ TEST_F(SliderTest, OnlyALeftDragStopsARunningPageTween) {
     }
 }
 
-TEST_F(SliderTest, PeekModeShrinksTheNeighbours) {
+TEST_F(SliderFixture, PeekModeShrinksTheNeighbours) {
     auto s = make(3, true);
     const double W = run.W();
     s->jumpToSlide(2, 500);
@@ -234,7 +234,7 @@ TEST_F(SliderTest, PeekModeShrinksTheNeighbours) {
     const engine::Group& prev = *s->content(1);
     const engine::Group& next = *s->content(3);
     const engine::Group& here = *s->content(2);
-    const double ox = prev.data["ox"].get<double>(), oy = prev.data["oy"].get<double>();
+    const double ox = prev.data()["ox"].get<double>(), oy = prev.data()["oy"].get<double>();
     EXPECT_NEAR(next.x, ox - 0.25 * W, 1e-9);
     EXPECT_NEAR(next.y, oy + 0.25 * 358, 1e-9);
     EXPECT_NEAR(next.xScale, 0.8, 1e-9);
@@ -251,7 +251,7 @@ TEST_F(SliderTest, PeekModeShrinksTheNeighbours) {
 
 // Pages keep inside a room: shrunk when too tall for it, moved in when they cross a line,
 // untouched when clear of both; peek mode's resting place follows.
-TEST_F(SliderTest, PagesFitBetweenTwoLines) {
+TEST_F(SliderFixture, PagesFitBetweenTwoLines) {
     struct Case { const char* what; double top, bottomFromEnd; double scale, y; };
     const double H = run.H(), centred = (H - 447.5) / 2;
     const Case cases[] = {
@@ -270,14 +270,14 @@ TEST_F(SliderTest, PagesFitBetweenTwoLines) {
             EXPECT_NEAR(content.yScale, c.scale, 1e-9);
             EXPECT_NEAR(content.y, c.y, 1e-9);
             EXPECT_NEAR(content.x, (run.W() - 358 * c.scale) / 2, 1e-9);
-            EXPECT_EQ(content.data.value("oy", -1.0), content.y);
-            EXPECT_EQ(content.data.value("os", -1.0), content.xScale);
+            EXPECT_EQ(content.data().value("oy", -1.0), content.y);
+            EXPECT_EQ(content.data().value("os", -1.0), content.xScale);
         }
         s->removeSelf();
     }
 }
 
-TEST_F(SliderTest, CleanUpLeavesOnlyTheDrag) {
+TEST_F(SliderFixture, CleanUpLeavesOnlyTheDrag) {
     auto s = make(3);
     s->cleanUp();
     s->cleanUp();  // twice is harmless
@@ -289,14 +289,14 @@ TEST_F(SliderTest, CleanUpLeavesOnlyTheDrag) {
     EXPECT_EQ(s->currentPage(), 2);
 }
 
-TEST_F(SliderTest, HeightsAreThoseOfTheFirstPage) {
+TEST_F(SliderFixture, HeightsAreThoseOfTheFirstPage) {
     auto s = make(2);
     const double top = (run.H() - 447.5) * 0.5;
     EXPECT_NEAR(s->getMinHeight(), top, 1e-9);
     EXPECT_NEAR(s->getMaxHeight(), top + 447.5, 1e-9);
 }
 
-TEST_F(SliderTest, WithoutOptionsOrPagesThereIsNoSlider) {
+TEST_F(SliderFixture, WithoutOptionsOrPagesThereIsNoSlider) {
     engine::LogCapture log;
     EXPECT_EQ(Classes::Graphics::Slider::construct(std::nullopt), nullptr);
     EXPECT_EQ(Classes::Graphics::Slider::construct(Options{}), nullptr);
@@ -306,7 +306,7 @@ TEST_F(SliderTest, WithoutOptionsOrPagesThereIsNoSlider) {
     EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "invalid slider config"), 3);
 }
 
-TEST_F(SliderTest, AJumpOutOfTheRowStaysInIt) {
+TEST_F(SliderFixture, AJumpOutOfTheRowStaysInIt) {
     auto s = make(3);
     engine::LogCapture log;
     s->jumpToSlide(7, 0);

@@ -15,9 +15,9 @@
 #include <fstream>
 #include <thread>
 
-#include "Picture.hpp"
-#include "Process.hpp"
-#include "VirtualDisplay.hpp"
+#include "picture.hpp"
+#include "process.hpp"
+#include "virtual_display.hpp"
 #include "engine/Driver.hpp"
 #include "engine/Render.hpp"
 #include "frame/frame_fixture.hpp"
@@ -232,7 +232,7 @@ private:
     std::string error_;
 };
 
-class RealWindow : public ::testing::Test {
+class RealWindowFixture : public ::testing::Test {
 protected:
     void startServer(int w, int h) {
         dir = outputFolder();
@@ -249,7 +249,7 @@ std::string drag(const Places& p) {
            " " + std::to_string(p.dragY) + " 400\n";
 }
 
-TEST_F(RealWindow, ShowsTheHeadlessFramesAndAnswersTheMouseAndTheBackKey) {
+TEST_F(RealWindowFixture, ShowsTheHeadlessFramesAndAnswersTheMouseAndTheBackKey) {
     ASSERT_NO_FATAL_FAILURE(startServer(1280, 1100));
     const Places places = findPlaces();
     ASSERT_GT(places.play.width, 0) << "no landing-play on the landing";
@@ -301,7 +301,95 @@ TEST_F(RealWindow, ShowsTheHeadlessFramesAndAnswersTheMouseAndTheBackKey) {
     EXPECT_EQ(describeStatus(*status), "exit code 0") << app.process().output();
 }
 
-TEST_F(RealWindow, AScreenTallerThanTheDisplayGetsAWindowScaledDownToFit) {
+// Where the grown-ups' buttons are, in pixels, found in a run of the app's own.
+struct GrownUpsPlaces {
+    Rect info, rateTab, privacyLabel, parentsBack, play, moreApps, nextBanner;
+};
+
+GrownUpsPlaces findGrownUpsPlaces() {
+    frametest::TempFolder data;
+    frametest::AppRun run(data.path(), "", {kScreenW, kScreenH});
+    run.start();
+    engine::Driver driver(run.rt);
+    driver.advance(500);
+    const double scale = run.rt.content().scale;
+    GrownUpsPlaces p{};
+    const auto place = [&](const char* name, Rect& into) {
+        if (auto* o = driver.findObject(name)) into = pixelBox(*o, scale);
+    };
+    place("header-Info", p.info);
+    place("landing-play", p.play);
+    driver.tapObject("header-Info");
+    driver.advance(1500);
+    place("tab-heart", p.rateTab);
+    place("parents-privacy", p.privacyLabel);
+    place("parents-back", p.parentsBack);
+    driver.tapObject("parents-back");
+    driver.advance(1500);
+    driver.tapObject("landing-play");
+    driver.advance(2000);
+    place("header-MoreApps", p.moreApps);
+    driver.tapObject("header-MoreApps");
+    driver.advance(1500);
+    place("slide-next", p.nextBanner);
+    return p;
+}
+
+// The parents' area, the privacy page and the more-apps page in a real window, by real clicks
+// and the Escape key, against the headless frames. What the window showed at each step is left
+// in the test's folder (window-*.png) for people to look at.
+TEST_F(RealWindowFixture, TheGrownUpsPagesAnswerRealClicksAndTheBackKey) {
+    ASSERT_NO_FATAL_FAILURE(startServer(1280, 1100));
+    const GrownUpsPlaces places = findGrownUpsPlaces();
+    for (const Rect* r : {&places.info, &places.rateTab, &places.privacyLabel, &places.parentsBack, &places.moreApps,
+                          &places.nextBanner})
+        ASSERT_GT(r->width, 0) << "a button of the grown-ups' pages was not found";
+    const HeadlessFrames frames(dir, "wait 500\nscreenshot landing.png\n"
+                                     "tap-object header-Info\nwait 1500\nscreenshot about.png\n"
+                                     "tap-object tab-heart\nwait 500\nscreenshot rate.png\n"
+                                     "tap-object parents-privacy\nwait 500\nscreenshot privacy.png\n"
+                                     "back\nwait 500\nscreenshot rate-again.png\n"
+                                     "tap-object parents-back\nwait 1500\nscreenshot landing-again.png\n"
+                                     "tap-object landing-play\nwait 2000\nscreenshot menu.png\n"
+                                     "tap-object header-MoreApps\nwait 1500\nscreenshot more-apps.png\n"
+                                     "tap-object slide-next\nwait 1500\nscreenshot more-apps-2.png\n"
+                                     "back\nwait 1500\nscreenshot menu-again.png\n");
+    ASSERT_EQ(frames.error(), "");
+    WindowedApp app(*x, dir);
+    ASSERT_EQ(app.error(), "");
+    // Each step waits until the window shows the headless frame, then keeps what it showed.
+    const auto reached = [&](const char* name, std::optional<Rect> ignore = std::nullopt) {
+        const bool ok = app.shows(frames[std::string(name) + ".png"], name, kExact, ignore);
+        if (auto shot = x->grab(app.window())) savePng(*shot, (dir / (std::string("window-") + name + ".png")).string());
+        return ok;
+    };
+    const auto clickOn = [&](const Rect& r) { app.click(centreX(r), centreY(r)); };
+    ASSERT_TRUE(reached("landing", pulseArea(places.play)));
+    clickOn(places.info);
+    ASSERT_TRUE(reached("about"));
+    clickOn(places.rateTab);
+    ASSERT_TRUE(reached("rate")) << "a click on a tab shows its page";
+    clickOn(places.privacyLabel);
+    ASSERT_TRUE(reached("privacy")) << "a click on the label opens the policy";
+    x->key("Escape");
+    ASSERT_TRUE(reached("rate-again")) << "Escape closes the policy";
+    clickOn(places.parentsBack);
+    ASSERT_TRUE(reached("landing-again", pulseArea(places.play))) << "the back button leaves";
+    clickOn(places.play);
+    ASSERT_TRUE(reached("menu"));
+    clickOn(places.moreApps);
+    ASSERT_TRUE(reached("more-apps"));
+    clickOn(places.nextBanner);
+    ASSERT_TRUE(reached("more-apps-2")) << "a click on the arrow turns to the next banner";
+    x->key("Escape");
+    ASSERT_TRUE(reached("menu-again")) << "Escape leaves the more-apps page";
+    x->close(app.window());
+    const auto status = app.process().waitExit(kBoundSeconds);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(describeStatus(*status), "exit code 0") << app.process().output();
+}
+
+TEST_F(RealWindowFixture, AScreenTallerThanTheDisplayGetsAWindowScaledDownToFit) {
     ASSERT_NO_FATAL_FAILURE(startServer(1280, 800));
     const Places places = findPlaces();
     const HeadlessFrames frames(dir, "wait 500\nscreenshot landing.png\n");
@@ -325,7 +413,7 @@ TEST_F(RealWindow, AScreenTallerThanTheDisplayGetsAWindowScaledDownToFit) {
 }
 
 // Ctrl-C and SIGTERM end a run as its time limit would: a clean quit, the picture written.
-TEST_F(RealWindow, SigintAndSigtermQuitHeadlessAndWindowedRunsCleanly) {
+TEST_F(RealWindowFixture, SigintAndSigtermQuitHeadlessAndWindowedRunsCleanly) {
     ASSERT_NO_FATAL_FAILURE(startServer(1280, 1100));
     struct Case {
         const char* what;

@@ -1,6 +1,7 @@
 #include "Manifest.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <map>
@@ -247,6 +248,23 @@ void checkRelativePath(const LineReader& r, const std::string& path) {
         r.fail("path '" + path + "' must be relative and stay inside the resource folder");
 }
 
+// A descriptor module is also a C++ header whose folders are namespaces and whose last part is a
+// function ("Assets/Interface/ui" -> Assets::Interface::ui()), '-' standing for '_'.
+void checkModuleNames(const LineReader& r, const std::string& module) {
+    std::size_t start = 0;
+    while (start <= module.size()) {
+        const std::size_t slash = std::min(module.find('/', start), module.size());
+        const std::string part = module.substr(start, slash - start);
+        const bool startsWell = !part.empty() && !std::isdigit(static_cast<unsigned char>(part[0]));
+        const bool allWell = std::all_of(part.begin(), part.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+        });
+        if (!startsWell || !allWell)
+            r.fail("module part '" + part + "' is no C++ name (letters, digits, '_' and '-', not starting with a digit)");
+        start = slash + 1;
+    }
+}
+
 }  // namespace
 
 SheetManifest parseSheet(const std::string& text, const std::string& file) {
@@ -266,6 +284,7 @@ SheetManifest parseSheet(const std::string& text, const std::string& file) {
             once(m.module);
             checkRelativePath(r, r.word(1));
             if (endsWith(r.word(1), ".json")) r.fail("a module path has no extension");
+            checkModuleNames(r, r.word(1));
             m.module = r.word(1);
         } else if (kind == "picture") {
             r.expectCount(2, "picture PATH.png");

@@ -24,7 +24,7 @@
 #include "engine/Color.hpp"
 #include "engine/Events.hpp"
 #include "engine/Geometry.hpp"
-#include "engine/Value.hpp"
+#include "engine/ValueHolder.hpp"
 
 namespace engine {
 
@@ -67,7 +67,9 @@ public:
     // --- names and loose fields -----------------------------------------------------------
     std::string name;   // plain fields that games set to tell colliding objects apart
     std::string cname;
-    Value data = Value::object();  // any other named field
+    // Any other named field: an object.
+    Value& data() { return data_.get(); }
+    const Value& data() const { return data_.get(); }
     // A text unique to this object for its lifetime (registries, dumps).
     const std::string& identity() const { return identity_; }
 
@@ -144,6 +146,7 @@ private:
     Color fill_ = Color::white();
     bool removed_ = false;
     std::string identity_;
+    ValueHolder data_;
     std::unique_ptr<Decorations> decorations_;
 };
 

@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Value.hpp"
+#include "engine/ValueHolder.hpp"
 
 namespace engine {
 
@@ -22,14 +22,32 @@ class EventTarget;
 
 struct Event {
     std::string name;
-    Value fields = Value::object();
     EventTarget* target = nullptr;  // the object the event was dispatched on
 
-    Event() = default;
-    Event(std::string n, Value f = Value::object()) : name(std::move(n)), fields(std::move(f)) {}
-    virtual ~Event() = default;
-    // Shortcut for fields: event["section"]
+    Event();
+    Event(std::string n);
+    Event(std::string n, Value f);
+    Event(const Event&) = default;
+    Event(Event&&) noexcept = default;
+    Event& operator=(const Event&) = default;
+    Event& operator=(Event&&) noexcept = default;
+    virtual ~Event();
+    // The event's named fields: an object unless a dispatcher gave another value.
+    Value& fields() { return fields_.get(); }
+    const Value& fields() const { return fields_.get(); }
+    // Shortcut for reading a field: event["section"] (null when absent).
     const Value& operator[](const char* key) const;
+    // Sets a plain field; code that only sends numbers, texts and flags needs no more than this
+    // (and not the JSON header, which fields() needs).
+    Event& set(const std::string& key, int v);
+    Event& set(const std::string& key, long long v);
+    Event& set(const std::string& key, double v);
+    Event& set(const std::string& key, bool v);
+    Event& set(const std::string& key, const char* v);
+    Event& set(const std::string& key, const std::string& v);
+
+private:
+    ValueHolder fields_;
 };
 
 // Returns true when it handled the event (matters for touches and keys).
@@ -91,7 +109,8 @@ public:
 
     // Calls every listener of e.name in order of registration; true if any handled it.
     bool dispatchEvent(Event& e);
-    bool dispatchEvent(const std::string& name, Value fields = Value::object());
+    bool dispatchEvent(const std::string& name);
+    bool dispatchEvent(const std::string& name, Value fields);
 
     // False once removed (display objects): tweens, timers and owned listeners let go of an
     // object that is no longer alive.

@@ -1,7 +1,6 @@
 #pragma once
 // Points, boxes and 2D affine transforms in content units.
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 
@@ -36,10 +35,7 @@ struct Affine {
 
     static Affine translate(double x, double y) { return {1, 0, 0, 1, x, y}; }
     static Affine scale(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
-    static Affine rotateDegrees(double deg) {
-        const double r = deg * M_PI / 180.0, cs = std::cos(r), sn = std::sin(r);
-        return {cs, sn, -sn, cs, 0, 0};
-    }
+    static Affine rotateDegrees(double deg);
     // this * o : apply o first, then this.
     Affine operator*(const Affine& o) const {
         return {a * o.a + c * o.b, b * o.a + d * o.b,

@@ -41,7 +41,7 @@
 #include "engine/Events.hpp"
 #include "engine/Geometry.hpp"
 #include "engine/Runtime.hpp"
-#include "engine/Value.hpp"
+#include "engine/ValueHolder.hpp"
 
 class b2Body;
 class b2Contact;

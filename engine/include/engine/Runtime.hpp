@@ -22,12 +22,13 @@
 #include "engine/Input.hpp"
 #include "engine/Random.hpp"
 #include "engine/Scene.hpp"
-#include "engine/Storage.hpp"
 #include "engine/System.hpp"
 #include "engine/Timer.hpp"
 #include "engine/Tween.hpp"
 
 namespace engine {
+
+class Preferences;
 
 enum class FramePhase { Input = 0, Timers, Tweens, Frame, Physics, Audio, Render };
 

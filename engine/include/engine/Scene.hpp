@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/Display.hpp"
-#include "engine/Value.hpp"
+#include "engine/ValueHolder.hpp"
 
 namespace engine {
 
@@ -26,13 +26,13 @@ enum class SceneEffect { None, SlideLeft, SlideRight, SlideUp, SlideDown, CrossF
 struct SceneOptions {
     SceneEffect effect = SceneEffect::None;
     double time = 500;  // ms
-    Value params;       // null: none
+    ValueHolder params;  // null: none
     bool isModal = false;  // overlays only
 };
 
 struct SceneEvent {
     ScenePhase phase = ScenePhase::Will;
-    Value params;
+    ValueHolder params;
 };
 
 class Scene : public EventTarget {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/Display.hpp"
-#include "engine/Value.hpp"
+#include "engine/ValueHolder.hpp"
 
 namespace engine {
 

@@ -53,7 +53,8 @@ public:
     // Returns false when the link could not be opened.
     bool openURL(const std::string& url);
     std::function<bool(const std::string&)> urlOpener;
-    bool showPopup(const std::string& kind, const Value& options = Value::object());
+    bool showPopup(const std::string& kind);
+    bool showPopup(const std::string& kind, const Value& options);
     std::function<bool(const std::string&, const Value&)> popupOpener;
 
     // Interface calls, recorded ("statusBar hidden", "immersiveSticky", "activityIndicator off").

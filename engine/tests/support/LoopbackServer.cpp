@@ -6,7 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace enginetest {
+namespace engine::test {
 
 LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) {
     server_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
@@ -89,4 +89,4 @@ int LoopbackServer::closedPort() {
     return port;
 }
 
-}  // namespace enginetest
+}  // namespace engine::test

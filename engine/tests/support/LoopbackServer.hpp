@@ -9,7 +9,7 @@
 
 namespace httplib { class Server; }
 
-namespace enginetest {
+namespace engine::test {
 
 class LoopbackServer {
 public:
@@ -48,4 +48,4 @@ private:
     std::map<std::string, int> counts_;
 };
 
-}  // namespace enginetest
+}  // namespace engine::test

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace enginetest {
+namespace engine::test {
 namespace {
 
 bool addEntry(zip_t* z, const ZipEntry& e) {
@@ -53,4 +53,4 @@ std::string zipBytes(const std::vector<ZipEntry>& entries) {
     return bytes.str();
 }
 
-}  // namespace enginetest
+}  // namespace engine::test

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace enginetest {
+namespace engine::test {
 
 struct ZipEntry {
     enum class Kind { File, Folder, Link, Device };
@@ -17,4 +17,4 @@ bool writeZip(const std::string& path, const std::vector<ZipEntry>& entries);
 // The archive's bytes.
 std::string zipBytes(const std::vector<ZipEntry>& entries);
 
-}  // namespace enginetest
+}  // namespace engine::test

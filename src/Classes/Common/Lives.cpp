@@ -11,7 +11,7 @@ namespace {
 constexpr double kStepMs = 250;
 
 std::shared_ptr<engine::DisplayObject> heart(const char* frame, engine::Group& row) {
-    auto image = KitParts::frameImage(Assets::Images::UI::UI(), frame, &row, "Lives");
+    auto image = Assets::Images::UI::UI().image(&row, frame);
     KitParts::setAnchor(*image, 0.5, 0.5);
     return image;
 }
@@ -26,7 +26,6 @@ std::shared_ptr<engine::DisplayObject> HeartRow::emptyHeart(int i) const {
     return i >= 1 && i <= static_cast<int>(empty_.size()) ? empty_[i - 1] : nullptr;
 }
 
-std::weak_ptr<HeartRow> HeartRow::weakSelf() { return std::static_pointer_cast<HeartRow>(self()); }
 
 void HeartRow::decrease() {
     if (full_.empty()) return;
@@ -35,21 +34,17 @@ void HeartRow::decrease() {
 
 // Each step takes the heart that is current when the step before it ends, so that two quick
 // calls still lose exactly two hearts.
+// The steps are tweens of the row's own hearts, which call back only while the heart lives and
+// is not removed: while the row holds it.
 void HeartRow::growCurrent() {
-    const auto weak = weakSelf();
-    KitParts::scaleTo(currentHeart(), 1.5, kStepMs, 0, nullptr, [weak] {
-        if (const auto row = weak.lock()) row->shrinkCurrent();
-    });
+    KitParts::scaleTo(currentHeart(), 1.5, kStepMs, 0, nullptr, [this] { shrinkCurrent(); });
 }
 
 void HeartRow::shrinkCurrent() {
-    const auto weak = weakSelf();
     engine::TweenOptions o;
     o.time = kStepMs;
     o.set("xScale", 0.1).set("yScale", 0.1).set("alpha", 0);
-    o.onComplete = [weak] {
-        if (const auto row = weak.lock()) row->loseCurrent();
-    };
+    o.onComplete = [this] { loseCurrent(); };
     engine::rt().tweens().to(currentHeart(), std::move(o));
 }
 

@@ -23,7 +23,6 @@ public:
 
 private:
     friend std::shared_ptr<HeartRow> construct(int n);
-    std::weak_ptr<HeartRow> weakSelf();
     std::shared_ptr<engine::DisplayObject> currentHeart() const { return full_[current_ - 1]; }
     void growCurrent();
     void shrinkCurrent();

@@ -7,7 +7,7 @@ namespace Classes::Common::ProgressIndicator {
 namespace {
 
 std::shared_ptr<engine::DisplayObject> picture(const char* frame, engine::Group* parent) {
-    return KitParts::frameImage(Assets::Images::Games::Cleaning::Cleaning(), frame, parent, "ProgressIndicator");
+    return Assets::Images::Games::Cleaning::Cleaning().image(parent, frame);
 }
 
 }  // namespace

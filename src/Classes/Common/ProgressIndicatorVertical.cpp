@@ -7,7 +7,7 @@ namespace Classes::Common::ProgressIndicatorVertical {
 namespace {
 
 std::shared_ptr<engine::DisplayObject> picture(const std::string& frame, engine::Group* parent) {
-    return KitParts::frameImage(Assets::Images::UI::UI(), frame, parent, "ProgressIndicatorVertical");
+    return Assets::Images::UI::UI().image(parent, frame);
 }
 
 }  // namespace

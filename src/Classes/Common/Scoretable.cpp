@@ -16,7 +16,7 @@ void ScorePlate::update(double value) { update(utils::numberText(value)); }
 std::shared_ptr<ScorePlate> construct() {
     auto plate = std::make_shared<ScorePlate>();
     engine::placeNew(plate, nullptr);
-    auto picture = KitParts::frameImage(Assets::Images::UI::UI(), "timer", plate.get(), "Scoretable");
+    auto picture = Assets::Images::UI::UI().image(plate.get(), "timer");
     KitParts::setScale(*picture, 1.5);
 
     Graphics::Text::Style style = KitParts::hudTextStyle("ab3f38", 0.5, 0.5, false);

@@ -2,12 +2,13 @@
 
 #include "Assets/Images/UI/UI.hpp"
 #include "Classes/KitParts.hpp"
+#include "Classes/Sound/SoundControl.hpp"
 
 namespace Classes::Common::Stars {
 namespace {
 
 std::shared_ptr<engine::DisplayObject> picture(const char* frame, engine::Group* parent, double x, double y) {
-    auto image = KitParts::frameImage(Assets::Images::UI::UI(), frame, parent, "Stars");
+    auto image = Assets::Images::UI::UI().image(parent, frame);
     KitParts::setScale(*image, 1.5);
     image->x = x;
     image->y = y;
@@ -18,7 +19,7 @@ std::shared_ptr<engine::DisplayObject> picture(const char* frame, engine::Group*
 
 void StarBar::showStar(double f) {
     clip_->setWidth(kFullWidth * f);
-    KitParts::playEffect("star");
+    Sound::play("star");
 }
 
 void StarBar::addCountDown() {

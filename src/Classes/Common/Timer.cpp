@@ -56,13 +56,8 @@ void Countdown::clean() {
 }
 
 void Countdown::initialize() {
-    const std::weak_ptr<Countdown> weak = std::static_pointer_cast<Countdown>(self());
-    tick_ = engine::rt().timers().performWithDelay(
-        1000,
-        [weak](engine::TimerEvent&) {
-            if (const auto countdown = weak.lock()) countdown->onTick();
-        },
-        0, self());
+    // A timer with an owner runs only while the owner lives, and goes when it is removed.
+    tick_ = engine::rt().timers().performWithDelay(1000, [this](engine::TimerEvent&) { onTick(); }, 0, self());
 }
 
 void Countdown::onTick() {
@@ -75,21 +70,24 @@ void Countdown::onTick() {
     engine::rt().timers().cancel(tick);
 }
 
+void Countdown::build(double seconds) {
+    length_ = seconds;
+    auto plate = Assets::Images::UI::UI().image(this, "timer");
+    KitParts::setScale(*plate, 1.25);
+    plate_ = plate;
+
+    Graphics::Text::Style style = KitParts::hudTextStyle("ffffff", 0.5, 0, false);
+    auto text = Graphics::Text::renderWithStyle(adjustFormat(seconds), 15 * KitParts::globalScale(), style);
+    insert(text);
+    text->x = plate->x + text->width() * 0.5 + 10;
+    text->y = 11;
+    text_ = std::move(text);
+}
+
 std::shared_ptr<Countdown> construct(double seconds) {
     auto countdown = std::make_shared<Countdown>();
     engine::placeNew(countdown, nullptr);
-    countdown->length_ = seconds;
-
-    auto plate = KitParts::frameImage(Assets::Images::UI::UI(), "timer", countdown.get(), "Timer");
-    KitParts::setScale(*plate, 1.25);
-    countdown->plate_ = plate;
-
-    Graphics::Text::Style style = KitParts::hudTextStyle("ffffff", 0.5, 0, false);
-    auto text = Graphics::Text::renderWithStyle(Countdown::adjustFormat(seconds), 15 * KitParts::globalScale(), style);
-    countdown->insert(text);
-    text->x = plate->x + text->width() * 0.5 + 10;
-    text->y = 11;
-    countdown->text_ = std::move(text);
+    countdown->build(seconds);
     return countdown;
 }
 

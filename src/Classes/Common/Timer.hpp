@@ -32,6 +32,11 @@ public:
     Graphics::Text::StyledText* clockText() const { return text_.get(); }
     const engine::TimerHandle& tick() const { return tick_; }
 
+protected:
+    // Lays out the plate and the starting time; construct calls it on a new clock, and a game's
+    // own clock derived from this one does the same.
+    void build(double seconds);
+
 private:
     friend std::shared_ptr<Countdown> construct(double seconds);
     void onTick();

@@ -74,14 +74,12 @@ void Emitter::emit(engine::Group* group, std::optional<double> x, double y) {
     const engine::Vec2 travel = VecFromAngleFixed(angle, distance);
     auto particle = makeParticle(group, *x, y, angle);
 
-    const std::weak_ptr<engine::DisplayObject> weak = particle;
     engine::TweenOptions o;
     o.time = particleDuration;
     o.easing = engine::easing::outQuad;
     o.set("x", *x + travel.x).set("y", y + travel.y).set("alpha", 0.8).set("rotation", r(0, 255));
-    o.onComplete = [weak] {
-        if (const auto p = weak.lock()) p->removeSelf();
-    };
+    // A tween calls back only while its object lives (docs/core-runtime.md).
+    o.onComplete = [p = particle.get()] { p->removeSelf(); };
     engine::rt().tweens().to(particle, std::move(o));
 }
 

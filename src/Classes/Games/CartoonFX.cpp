@@ -4,6 +4,7 @@
 
 #include "Assets/Images/Fx/FX.hpp"
 #include "Classes/KitParts.hpp"
+#include "Classes/Sound/SoundControl.hpp"
 #include "Classes/utils.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shapes.hpp"
@@ -22,19 +23,15 @@ const std::string& pick(const std::vector<std::string>& list) {
 void fly(const std::shared_ptr<engine::DisplayObject>& particle, double delay, const Burst& b, double toX, double toY,
          double turn, std::optional<double> alpha) {
     particle->isVisible = false;
-    const std::weak_ptr<engine::DisplayObject> weak = particle;
     engine::TweenOptions o;
     o.time = b.time;
     o.delay = delay;
     o.easing = engine::easing::outSine;
     o.set("x", toX).set("y", toY).set("rotation", turn);
     if (alpha) o.set("alpha", *alpha);
-    o.onStart = [weak] {
-        if (const auto p = weak.lock()) p->isVisible = true;
-    };
-    o.onComplete = [weak] {
-        if (const auto p = weak.lock()) p->removeSelf();
-    };
+    // A tween calls back only while its object lives.
+    o.onStart = [p = particle.get()] { p->isVisible = true; };
+    o.onComplete = [p = particle.get()] { p->removeSelf(); };
     engine::rt().tweens().to(particle, std::move(o));
 }
 
@@ -44,7 +41,7 @@ void placeInStartArea(engine::DisplayObject& p, const Burst& b) {
 }
 
 std::shared_ptr<engine::DisplayObject> fxImage(const std::string& frame, engine::Group& group) {
-    return KitParts::frameImage(Assets::Images::Fx::FX(), frame, &group, "CartoonFX");
+    return Assets::Images::Fx::FX().image(&group, frame);
 }
 
 // A preset's group, holding the groups its cores made.
@@ -125,7 +122,7 @@ std::shared_ptr<engine::Group> emitConfetti(Burst& b) {
 }
 
 std::shared_ptr<engine::Group> emitMicroStarsFromPoint(double x, double y) {
-    KitParts::playEffect("fireworks-pop");
+    Sound::play("fireworks-pop");
     const double travelX = 8 * r(5, 10), travelY = 8 * r(5, 10);
     Burst b = fromPoint(x, y, 1, 10, 1200, travelX, travelY, 1, 2, 10);
     b.color = std::vector<std::string>{"ffd9eb", "ffffff", "fdffd9", "d9eeff"};
@@ -142,7 +139,7 @@ std::shared_ptr<engine::Group> emitSmallStarsFromPoint(double x, double y, const
 }
 
 std::shared_ptr<engine::Group> emitSmallCirclesFromPoint(double x, double y, const Colours& colours) {
-    KitParts::playEffect("fireworks-pop");
+    Sound::play("fireworks-pop");
     const double travelX = 10 * r(15, 20), travelY = 10 * r(15, 20);
     Burst b = fromPoint(x, y, 5, 20, 1200, travelX, travelY, 2, 4, 30);
     b.pImage = r(1, 2) == 1 ? "particle-star-small" : "particle-circle";
@@ -192,7 +189,7 @@ std::shared_ptr<engine::Group> emitHearts(double, double) {
 }
 
 std::shared_ptr<engine::Group> emitCardsStars(double x, double y) {
-    KitParts::playEffect("fireworks-pop");
+    Sound::play("fireworks-pop");
     const double travelX = 10 * r(15, 20), travelY = 10 * r(15, 20);
     Burst b = fromPoint(x, y, 5, 20, 1200, travelX, travelY, 2, 4, 10);
     b.color = std::vector<std::string>{"bbcd62"};
@@ -303,14 +300,12 @@ std::shared_ptr<Util::Overlay::WaitGroup> endFireworks(const std::shared_ptr<eng
     // Untagged waits on the game's group: a pause by the game's tag leaves them running, and
     // cancelling the group's tweens (or removing it) drops those still waiting.
     auto next = std::make_shared<std::size_t>(0);
-    const std::weak_ptr<engine::Group> weakGame = game;
     for (int k = 1; k <= 10; ++k) {
         engine::TweenOptions o;
         o.time = 1;
         o.delay = k * 200;
-        o.onComplete = [weakGame, points, next] {
-            const auto g = weakGame.lock();
-            if (!g || *next >= points->size()) return;
+        o.onComplete = [g = game.get(), points, next] {
+            if (*next >= points->size()) return;
             const engine::Vec2 p = (*points)[(*next)++];
             g->insert(emitSmallCirclesFromPoint(p.x, p.y));
         };

@@ -5,6 +5,7 @@
 #include "Assets/Interface/GameDialogs.hpp"
 #include "Classes/Games/CartoonFX.hpp"
 #include "Classes/KitParts.hpp"
+#include "Classes/Sound/SoundControl.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Tween.hpp"
 
@@ -12,7 +13,7 @@ namespace Classes::Games::CompletedDialog {
 namespace {
 
 std::shared_ptr<engine::DisplayObject> starImage(const char* frame, engine::Group& slot, double x) {
-    auto image = KitParts::frameImage(Assets::Interface::GameDialogs(), frame, &slot, "CompletedDialog");
+    auto image = Assets::Interface::GameDialogs().image(&slot, frame);
     KitParts::setAnchor(*image, 0.5, 0.5);
     image->x = x;
     return image;
@@ -54,7 +55,7 @@ void StarSlot::show(double delay) {
     }
     engine::TweenOptions star;
     star.set("rotation", angle).set("alpha", 1).set("xScale", 1).set("yScale", 1);
-    star.onStart = [] { KitParts::playEffect("star"); };
+    star.onStart = [] { Sound::play("star"); };
     tween(full, 800, delay, engine::easing::outBack, std::move(star));
 
     engine::TweenOptions turn;
@@ -69,7 +70,7 @@ void StarSlot::show(double delay) {
 }
 
 void Dialog::show() {
-    KitParts::playEffect("endPanel");
+    Sound::play("endPanel");
     const engine::Bounds b = panel->contentBounds();
     confetti = CartoonFX::emitConfettiAround(b.xMin, b.xMax, b.yMin, b.yMax);
     insert(confetti);

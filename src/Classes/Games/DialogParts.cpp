@@ -3,10 +3,12 @@
 #include "Assets/Images/UI/UI.hpp"
 #include "Assets/Interface/GameDialogs.hpp"
 #include "Classes/KitParts.hpp"
+#include "Classes/Sound/SoundControl.hpp"
 #include "engine/Effects.hpp"
 #include "engine/Input.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Tween.hpp"
+#include "engine/Value.hpp"
 
 namespace Classes::Games::DialogParts {
 namespace {
@@ -16,7 +18,7 @@ constexpr double kRiseMs = 400;
 
 std::shared_ptr<engine::DisplayObject> scaledFrame(Assets::SheetDescriptor& sheet, const std::string& frame,
                                                    engine::Group& parent) {
-    auto image = KitParts::frameImage(sheet, frame, &parent, "Dialog");
+    auto image = sheet.image(&parent, frame);
     KitParts::setScale(*image, KitParts::globalScale());
     return image;
 }
@@ -64,10 +66,9 @@ std::shared_ptr<engine::DisplayObject> ModalDialog::addButton(const std::string&
                                                               double x) {
     auto image = scaledFrame(Assets::Images::UI::UI(), frame, *buttonRow);
     image->x = x;
-    const std::weak_ptr<ModalDialog> weak = std::static_pointer_cast<ModalDialog>(self());
-    engine::addTouchListener(*image, [weak, section](engine::TouchEvent& e) {
-        if (e.phase == engine::TouchPhase::Ended)
-            if (const auto dialog = weak.lock()) dialog->select(section);
+    // Owned by the dialog: it runs only while the dialog is there.
+    engine::addTouchListener(*image, *this, [this, section](engine::TouchEvent& e) {
+        if (e.phase == engine::TouchPhase::Ended) select(section);
         return true;
     });
     buttons_.emplace_back(section, image);
@@ -77,7 +78,7 @@ std::shared_ptr<engine::DisplayObject> ModalDialog::addButton(const std::string&
 void ModalDialog::select(const std::string& section) {
     const auto keep = self();  // the scene may remove the dialog from its handler
     dispatchEvent("onButtonSelected", {{"section", section}});
-    KitParts::playEffect("button");
+    Sound::play("button");
 }
 
 void ModalDialog::placeButtonRow(double y) {
@@ -112,7 +113,7 @@ void ModalDialog::riseButtons(const std::vector<double>& delays) {
         o.delay = delays[i];
         o.easing = engine::easing::outExpo;
         o.set("y", 0).set("alpha", 1);
-        o.onStart = [] { KitParts::playEffect("button-appearing"); };
+        o.onStart = [] { Sound::play("button-appearing"); };
         engine::rt().tweens().to(b, std::move(o));
     }
 }

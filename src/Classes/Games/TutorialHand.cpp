@@ -21,18 +21,16 @@ engine::TweenOptions step(double ms, engine::Easing easing, std::vector<std::pai
     return o;
 }
 
-// Runs the steps one after another on `obj`; `last` after the final one.
+// Runs the steps one after another on `obj`; `last` after the final one. Each step's callback
+// runs only while `obj` lives and is not removed (a tween's rule), so it may use it directly.
 void chain(const std::shared_ptr<engine::DisplayObject>& obj, std::vector<engine::TweenOptions> steps,
-           std::function<void()> last, std::size_t from = 0) {
+           std::function<void(engine::DisplayObject&)> last, std::size_t from = 0) {
     if (from >= steps.size()) {
-        if (last) last();
+        if (last) last(*obj);
         return;
     }
     engine::TweenOptions o = steps[from];
-    std::weak_ptr<engine::DisplayObject> weak = obj;
-    o.onComplete = [weak, steps, last, from] {
-        if (auto alive = weak.lock()) chain(alive, steps, last, from + 1);
-    };
+    o.onComplete = [o = obj.get(), steps, last, from] { chain(o->self(), steps, last, from + 1); };
     engine::rt().tweens().to(obj, std::move(o));
 }
 
@@ -65,33 +63,27 @@ void swipe(const std::shared_ptr<engine::DisplayObject>& hand, double x, double 
     hand->x = x, hand->y = y;
     hand->xScale = hand->yScale = kSwipeScale;
     const engine::Easing ease = engine::easing::outSine;
-    std::weak_ptr<engine::DisplayObject> weak = hand;
     chain(hand,
           {step(times.fadeIn, ease, {{"alpha", 1}, {"xScale", 1}, {"yScale", 1}}),
            step(times.sweep, ease, {{"x", toX}, {"rotation", -kStartRotation}}),
            step(times.fadeOut, ease, {{"alpha", 0}, {"xScale", kSwipeScale}, {"yScale", kSwipeScale}})},
-          [weak] {
-              if (auto h = weak.lock()) h->removeSelf();
-          });
+          [](engine::DisplayObject& h) { h.removeSelf(); });
 }
 
 void tap(const std::shared_ptr<engine::DisplayObject>& hand, double x, double y, bool removeAtEnd) {
     if (!hand || hand->isRemoved()) return;
     hand->anchorX = 0.25, hand->anchorY = 0;
     hand->x = x, hand->y = y;
-    std::weak_ptr<engine::DisplayObject> weak = hand;
     chain(hand,
           {step(kStepMs, engine::easing::outSine, {{"alpha", 1}, {"xScale", 1}, {"yScale", 1}}),
            step(kStepMs, engine::easing::outExpo, {{"xScale", kPressScale}, {"yScale", kPressScale}}),
            step(kStepMs, engine::easing::outExpo, {{"xScale", 1}, {"yScale", 1}}),
            step(kStepMs, engine::easing::outSine, {{"alpha", 0}})},
-          [weak, removeAtEnd] {
-              auto h = weak.lock();
-              if (!h) return;
+          [removeAtEnd](engine::DisplayObject& h) {
               if (removeAtEnd)
-                  h->removeSelf();
+                  h.removeSelf();
               else
-                  h->isVisible = false;
+                  h.isVisible = false;
           });
 }
 

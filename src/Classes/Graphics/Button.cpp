@@ -12,20 +12,6 @@ namespace {
 
 double globalScale() { return hasCtx() ? ctx().globalScale : 1.25; }
 
-// The UI sheet is built once for the run and shared with every module that draws from it.
-std::shared_ptr<engine::ImageSheet> uiSheet() { return Assets::Images::UI::UI().imageSheet(kSheetPicture); }
-
-std::shared_ptr<engine::DisplayObject> frameImage(const std::string& name, engine::Group* parent) {
-    std::shared_ptr<engine::DisplayObject> image;
-    if (const std::optional<int> index = Assets::Images::UI::UI().neededFrame(name, "Button")) {
-        image = engine::newSheetImage(parent, uiSheet(), *index);
-    } else {
-        image = engine::newRect(parent, 0, 0, 16, 16);
-    }
-    image->anchorX = 0;
-    image->anchorY = 0;
-    return image;
-}
 
 void styleLike(engine::DisplayObject& image, const Options& o) {
     if (o.sc && *o.sc == 1) image.xScale = image.yScale = globalScale();
@@ -83,8 +69,8 @@ std::shared_ptr<SheetButton> constructFromSheet(const Options& o) {
     auto button = std::make_shared<SheetButton>();
     engine::placeNew(button, nullptr);
     button->clickedOver_ = o.onClickedOver;
-    button->off = frameImage(o.off, button.get());
-    button->on = frameImage(o.on, button.get());
+    button->off = Assets::Images::UI::UI().image(button.get(), o.off);
+    button->on = Assets::Images::UI::UI().image(button.get(), o.on);
     styleLike(*button->off, o);
     styleLike(*button->on, o);
     button->on->isVisible = false;
@@ -95,14 +81,16 @@ std::shared_ptr<SheetButton> constructFromSheet(const Options& o) {
         return false;
     });
     if (o.disabled) {
-        button->disabled = frameImage(*o.disabled, button.get());
+        button->disabled = Assets::Images::UI::UI().image(button.get(), *o.disabled);
         styleLike(*button->disabled, o);
         button->disabled->isVisible = false;
     }
     return button;
 }
 
-std::shared_ptr<engine::DisplayObject> getImage(const std::string& name) { return frameImage(name, nullptr); }
+std::shared_ptr<engine::DisplayObject> getImage(const std::string& name) {
+    return Assets::Images::UI::UI().image(nullptr, name);
+}
 
 std::shared_ptr<engine::Group> construct(const FileOptions& o) {
     auto group = engine::newGroup();

@@ -13,8 +13,6 @@
 
 namespace Classes::Graphics::Button {
 
-inline constexpr const char* kSheetPicture = "Assets/Images/UI/UI.png";
-
 struct Options {
     std::string on;                       // UI frame of the pressed image
     std::string off;                      // UI frame of the normal image

@@ -16,10 +16,6 @@ namespace {
 constexpr double kArrowScale = 1.5;
 constexpr double kPeekScale = 0.8;
 
-void playSwipe() {
-    if (hasCtx() && ctx().sound_controls) ctx().sound_controls->play_effect("swipe");
-}
-
 double screenWidth() { return engine::rt().content().width; }
 double screenHeight() { return engine::rt().content().height; }
 
@@ -110,9 +106,9 @@ void Slider::centreContent(engine::Group& content, std::optional<double> y) {
     const double w = screenWidth(), h = screenHeight();
     content.x = (w - content.width() * content.xScale) * 0.5;
     content.y = y.value_or((h - content.height() * content.yScale) * 0.5);
-    content.data["ox"] = content.x;
-    content.data["oy"] = content.y;
-    content.data["os"] = content.xScale;
+    content.data()["ox"] = content.x;
+    content.data()["oy"] = content.y;
+    content.data()["os"] = content.xScale;
 }
 
 void Slider::fitPagesBetween(double top, double bottom) {
@@ -216,7 +212,7 @@ void Slider::showArrowsFor(int page) {
 
 void Slider::peekAround(int page, double time) {
     const double w = screenWidth();
-    const auto origin = [](const engine::Group& c, const char* key) { return c.data.value(key, 0.0); };
+    const auto origin = [](const engine::Group& c, const char* key) { return c.data().value(key, 0.0); };
     if (page < pageCount()) {
         engine::Group& c = *contents_[page];
         tweenContent(c, origin(c, "ox") - 0.25 * w, origin(c, "oy") + 0.25 * c.height(), kPeekScale, time * 0.5,
@@ -228,14 +224,14 @@ void Slider::peekAround(int page, double time) {
                      engine::easing::outCirc);
     }
     engine::Group& c = *contents_[page - 1];
-    tweenContent(c, origin(c, "ox"), origin(c, "oy"), c.data.value("os", 1.0), time, engine::easing::outExpo);
+    tweenContent(c, origin(c, "ox"), origin(c, "oy"), c.data().value("os", 1.0), time, engine::easing::outExpo);
     if (c.parent()) c.parent()->toFront();
 }
 
 void Slider::turnTo(int page) {
     current_ = page;
     jumpToSlide(current_, opts_.slideTime);
-    playSwipe();
+    Sound::play("swipe");
 }
 
 void Slider::nextSlide() { turnTo(std::min(current_ + 1, pageCount())); }
@@ -257,10 +253,8 @@ void Slider::beginDrag(const engine::TouchEvent& e) {
     startX_ = previousX_ = e.x;
     dragging_ = true;
     dragId_ = e.id;
-    std::weak_ptr<engine::DisplayObject> me = self();
-    engine::rt().input().whenTouchEnds(e.id, [me](const engine::TouchEvent& last) {
-        auto slider = me.lock();
-        if (slider && !slider->isRemoved()) static_cast<Slider&>(*slider).endDrag(last);
+    engine::rt().input().whenTouchEnds(e.id, [me = weakSelf<Slider>()](const engine::TouchEvent& last) {
+        if (const auto slider = me.lock(); slider && !slider->isRemoved()) slider->endDrag(last);
     });
 }
 
@@ -268,10 +262,10 @@ void Slider::endDrag(const engine::TouchEvent& e) {
     const double d = e.x - startX_;
     if (d < -opts_.sensitivity) {
         nextSlide();
-        playSwipe();
+        Sound::play("swipe");
     } else if (d > opts_.sensitivity) {
         prevSlide();
-        playSwipe();
+        Sound::play("swipe");
     } else {
         jumpToSlide(current_);
     }
@@ -286,7 +280,7 @@ bool Slider::onDotTouch(int page, const engine::TouchEvent& e) {
     const double t = std::min(std::abs(current_ - page) * opts_.slideTime * 0.5, opts_.slideTime);
     dots_[page - 1]->activate();
     jumpToSlide(page, t);
-    playSwipe();
+    Sound::play("swipe");
     return true;
 }
 

@@ -25,7 +25,7 @@ std::shared_ptr<Graphics::Button::SheetButton> sectionButton(HeaderGroup& header
     button->setTouch([owner, section](engine::TouchEvent& e) {
         if (e.phase != engine::TouchPhase::Ended) return true;
         owner->dispatchEvent("onButtonSelected", engine::Value{{"section", section}});
-        if (hasCtx() && ctx().sound_controls) ctx().sound_controls->play_effect("button");
+        Sound::play("button");
         return true;
     });
     return button;

@@ -28,7 +28,7 @@ void onCardTouch(MenuGroup& menu, Card& card, const engine::TouchEvent& e) {
     card.mark.clear();
     if (std::fabs(pressX - e.x) >= kTapSlack) return;
     if (engine::rt().scenes().isChanging()) return;
-    if (ctx().sound_controls) ctx().sound_controls->play_effect("button");
+    Sound::play("button");
     ctx().G_LAST_SCENE = card.scene;
     menu.dispatchEvent("onMenuSelection", engine::Value{{"scene", card.scene}});
 }

@@ -265,4 +265,22 @@ void SoundControl::disable_sounds() {
     savePreferenceSound("off");
 }
 
+namespace {
+
+SoundControl* service() { return hasCtx() ? ctx().sound_controls.get() : nullptr; }
+
+}  // namespace
+
+void play(const std::string& name) {
+    if (SoundControl* s = service()) s->play_effect(name);
+}
+
+void playSingle(const std::string& name) {
+    if (SoundControl* s = service()) s->play_effect_single(name);
+}
+
+void prepare(const std::vector<std::pair<std::string, std::string>>& nameToFile) {
+    if (SoundControl* s = service()) s->prepare_effect(nameToFile);
+}
+
 }  // namespace Classes::Sound

@@ -111,4 +111,12 @@ private:
     int musicChannel_ = 0;
 };
 
+// The one way game and widget code plays: through the run's sound service, and nothing at all
+// when the run has none (a bare runtime in a test, or before the app has started).
+void play(const std::string& name);
+// The same on the single-effect channel: a name already playing there is not started again.
+void playSingle(const std::string& name);
+// Registers effects (name and file) with the run's service, when there is one.
+void prepare(const std::vector<std::pair<std::string, std::string>>& nameToFile);
+
 }  // namespace Classes::Sound

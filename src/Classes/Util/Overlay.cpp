@@ -103,10 +103,10 @@ void clean() {
     registry().clear();
 }
 
-void markCleaned(engine::DisplayObject& owner) { owner.data["cleaned"] = true; }
+void markCleaned(engine::DisplayObject& owner) { owner.data()["cleaned"] = true; }
 
 bool isCleaned(const engine::DisplayObject& owner) {
-    return owner.data.is_object() && owner.data.value("cleaned", false);
+    return owner.data().is_object() && owner.data().value("cleaned", false);
 }
 
 }  // namespace Classes::Util::Overlay

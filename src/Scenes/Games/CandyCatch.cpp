@@ -2,7 +2,7 @@
 
 #include "Assets/Images/Games/CandyCatch/CandyCatch.hpp"
 #include "Classes/Games/CandyCatch/CandyCatch.hpp"
-#include "Scenes/Games/GameScene.hpp"
+#include "Scenes/Games/SceneBase.hpp"
 
 namespace Scenes::Games::CandyCatch {
 namespace {
@@ -10,8 +10,8 @@ namespace {
 constexpr double kGroundScale = 1.5, kGroundHeight = 49;
 
 // The ground strip, centred across the screen with its top 1.5 x 49 above the bottom.
-void addGround(GameScene& scene) {
-    auto ground = Assets::Images::Games::CandyCatch::frameImage(scene.view(), "bottom");
+void addGround(SceneBase& scene) {
+    auto ground = Assets::Images::Games::CandyCatch::CandyCatch().image(scene.view(), "bottom");
     ground->name = "ground";
     ground->xScale = ground->yScale = kGroundScale;
     ground->anchorX = 0.5, ground->anchorY = 0;
@@ -19,15 +19,18 @@ void addGround(GameScene& scene) {
     ground->y = scene.H() - kGroundScale * kGroundHeight;
 }
 
-}  // namespace
-
-void registerScene(engine::SceneManager& scenes) {
-    GameSetup setup;
-    setup.completionEvent = Classes::Games::CandyCatch::kGameEndEvent;
-    setup.decorate = addGround;
-    // The sack's base line lies a third of the way down the ground strip.
-    setup.build = [](GameScene& scene) { return Classes::Games::CandyCatch::CandyCatch::construct(scene.H() - kGroundHeight); };
-    registerGameScene(scenes, kSceneName, setup);
+// The sack's base line lies a third of the way down the ground strip.
+std::shared_ptr<Classes::Games::GameObject> buildGame(SceneBase& scene) {
+    return Classes::Games::CandyCatch::CandyCatch::construct(scene.H() - kGroundHeight);
 }
 
+[[maybe_unused]] const bool declared = declareGame({
+    .scene = kSceneName,
+    .rules = {.background = "Assets/Images/Games/CandyCatch/Background.png"},
+    .completionEvent = Classes::Games::CandyCatch::kGameEndEvent,
+    .build = buildGame,
+    .decorate = addGround,
+});
+
+}  // namespace
 }  // namespace Scenes::Games::CandyCatch

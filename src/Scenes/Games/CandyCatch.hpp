@@ -1,12 +1,8 @@
 #pragma once
-// The candy catch's scene on the game template: the physics world, the background, the ground
-// strip, and the game with its sack on the strip.
-#include "engine/Scene.hpp"
-
+// The candy catch's scene on the live game template: the background, the ground strip, and the
+// game with its sack on the strip.
 namespace Scenes::Games::CandyCatch {
 
 inline constexpr const char* kSceneName = "Scenes.Games.CandyCatch";
-
-void registerScene(engine::SceneManager& scenes);
 
 }  // namespace Scenes::Games::CandyCatch

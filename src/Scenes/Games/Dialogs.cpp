@@ -6,12 +6,10 @@
 namespace Scenes::Games {
 namespace {
 
+// The call holds the dialog: the scene calls it at once, and keeps it no longer.
 template <class D>
 Dialog adapt(const std::shared_ptr<D>& dialog) {
-    std::weak_ptr<D> weak = dialog;
-    return {dialog, [weak] {
-                if (auto d = weak.lock()) d->show();
-            }};
+    return {dialog, [dialog] { dialog->show(); }};
 }
 
 }  // namespace

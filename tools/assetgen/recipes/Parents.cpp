@@ -134,6 +134,10 @@ void kidsSilhouette(Canvas& c) {
 
 // --- the pages --------------------------------------------------------------------------------
 
+// The Rate, More apps and Connect pictures leave 6% of their width clear at each side: on the
+// tallest screens their pages scale them a little wider than the screen.
+Box narrowed(const Box& b) { return insetForPaint(b.inset(b.w * 0.06, 0)); }
+
 void logo(Canvas& c) {
     cairo_t* cr = c.cr();
     const Box b = c.box();
@@ -161,21 +165,21 @@ void aboutText(Canvas& c) {
 // Rate: a card asking for stars, all of it one big button.
 void review(Canvas& c) {
     cairo_t* cr = c.cr();
-    const Box card = insetForPaint(c.box());
+    const Box card = narrowed(c.box());
     paint(cr, roundedRect(card, 26), Look(p::snow).lineColor(p::lavender.darker(0.2)).width(3));
-    Box icon = Box::around(card.cx(), card.y + 62, 92, 92);
+    Box icon = Box::around(card.cx(), card.y + 58, 92, 92);
     paint(cr, roundedRect(icon, 24), Look(p::pink).width(2.5));
     unicornHead(cr, icon.inset(12));
     const std::string ask[] = {"Do you like", "our games?"};
     for (int i = 0; i < 2; ++i) {
         Saved keep(cr);
         cairo_new_path(cr);
-        textPath(cr, ask[i], Font::Rounded, 22, card.cx(), card.y + 134 + i * 26);
+        textPath(cr, ask[i], Font::Rounded, 22, card.cx(), card.y + 126 + i * 26);
         setColor(cr, p::purple.darker(0.35));
         cairo_fill(cr);
     }
-    for (int i = 0; i < 5; ++i) goldStar(cr, card.cx() + (i - 2) * 43, card.y + 205, 19);
-    pill(cr, {card.x + 30, card.bottom() - 66, card.w - 60, 46}, p::green, Symbol::Heart, "Rate us");
+    for (int i = 0; i < 5; ++i) goldStar(cr, card.cx() + (i - 2) * 39, card.y + 190, 17);
+    pill(cr, {card.x + 22, card.bottom() - 66, card.w - 44, 46}, p::green, Symbol::Heart, "Rate us");
 }
 
 // One app's icon in the store picture.
@@ -200,7 +204,7 @@ void appIcon(cairo_t* cr, Box box, int which) {
 // the page's search band lies over the drawn picture.
 void store(Canvas& c) {
     cairo_t* cr = c.cr();
-    const Box phone = insetForPaint(c.box());
+    const Box phone = narrowed(c.box());
     paint(cr, roundedRect(phone, 30), Look(p::night.lighter(0.15)).width(3));
     const Box screen = phone.inset(12, 14);
     paint(cr, roundedRect(screen, 20), Look(p::snow).flat().noOutline());
@@ -222,7 +226,7 @@ void store(Canvas& c) {
         for (int s = 0; s < 5; ++s)
             fill(cr, star(slot.x + slot.w * (0.3 + 0.1 * s), slot.bottom() + 2, 3.2, 1.5), p::gold);
     }
-    pill(cr, {c.box().x + 30, c.box().bottom() - 50, c.box().w - 60, 38}, p::orange, Symbol::ChevronRight, "All our apps");
+    pill(cr, {phone.x + 14, c.box().bottom() - 50, phone.w - 28, 38}, p::orange, Symbol::ChevronRight, "All our apps");
 }
 
 // An envelope, for mail.
@@ -253,14 +257,14 @@ void socialBadge(cairo_t* cr, Box b) {
 void connect(Canvas& c) {
     cairo_t* cr = c.cr();
     const Box b = c.box();
-    paint(cr, roundedRect(insetForPaint(b), 26), Look(kCard).lineColor(p::sky).width(2.5).noGloss());
-    whiteWords(cr, "Say hello!", Font::Rounded, 24, b.x + 74, b.y + 40);
-    envelope(cr, Box::around(b.x + 186, b.y + 104, 118, 82));
-    whiteWords(cr, "Write to us", Font::Plain, 15, b.x + 186, b.y + 164);
-    socialBadge(cr, Box::around(b.x + 74, b.y + 258, 112, 96));
+    paint(cr, roundedRect(narrowed(b), 26), Look(kCard).lineColor(p::sky).width(2.5).noGloss());
+    whiteWords(cr, "Say hello!", Font::Rounded, 22, b.x + 88, b.y + 42);
+    envelope(cr, Box::around(b.x + 172, b.y + 104, 102, 74));
+    whiteWords(cr, "Write to us", Font::Plain, 15, b.x + 172, b.y + 160);
+    socialBadge(cr, Box::around(b.x + 80, b.y + 258, 104, 92));
     whiteWords(cr, "Follow us", Font::Plain, 15, b.x + 184, b.y + 262);
-    sparkle(cr, b.x + 30, b.y + 104, 8, p::yellow);
-    sparkle(cr, b.right() - 30, b.bottom() - 40, 7, p::yellow);
+    sparkle(cr, b.x + 40, b.y + 104, 8, p::yellow);
+    sparkle(cr, b.right() - 40, b.bottom() - 40, 7, p::yellow);
 }
 
 // --- the tab bar and the buttons ------------------------------------------------------------

@@ -77,7 +77,7 @@ TEST(Effects, StockPhrasesAreAudibleShortAndTheSameOnEveryRun) {
 }
 
 TEST(PictureFile, WritesJpegForJpgPathsAndPngOtherwise) {
-    testing::TempDir dir;
+    test::TempDir dir;
     Surface s = newSurface(20, 10);
     cairo_t* cr = cairo_create(s.get());
     cairo_set_source_rgb(cr, 1.0, 0.5, 0.0);

@@ -19,11 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-using testing::expectFields;
+using test::expectFields;
 
 const fs::path kOut = GENERATED_ASSET_DIR;
 
-class GeneratedAssets : public ::testing::Test {
+class GeneratedAssetsFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { set_ = new AssetSet(loadAssets(ASSETS_SOURCE_DIR)); }
     static void TearDownTestSuite() {
@@ -32,7 +32,7 @@ protected:
     }
     static const AssetSet& set() { return *set_; }
 
-    static json descriptor(const std::string& rel) { return json::parse(testing::readFile(kOut / rel)); }
+    static json descriptor(const std::string& rel) { return json::parse(test::readFile(kOut / rel)); }
 
     static Surface png(const std::string& rel) {
         Surface s(cairo_image_surface_create_from_png((kOut / rel).c_str()));
@@ -58,7 +58,7 @@ private:
     static AssetSet* set_;
 };
 
-AssetSet* GeneratedAssets::set_ = nullptr;
+AssetSet* GeneratedAssetsFixture::set_ = nullptr;
 
 // Whether any pixel of a region has some opacity.
 bool drawnIn(cairo_surface_t* s, int x, int y, int w, int h) {
@@ -71,7 +71,7 @@ bool drawnIn(cairo_surface_t* s, int x, int y, int w, int h) {
     return false;
 }
 
-TEST_F(GeneratedAssets, EverySheetHasItsPicturesAndDescriptors) {
+TEST_F(GeneratedAssetsFixture, EverySheetHasItsPicturesAndDescriptors) {
     for (const auto& s : set().sheets) {
         SCOPED_TRACE(s.module);
         Surface base = png(s.picture), twin = png(s.twinPicturePath());
@@ -112,7 +112,7 @@ TEST_F(GeneratedAssets, EverySheetHasItsPicturesAndDescriptors) {
 // The prepared file of every generated picture holds the picture's own pixels, premultiplied
 // (compared with cairo's reading of the PNG, another decoder), and mip levels only where the
 // manifest asks for them.
-TEST_F(GeneratedAssets, EveryPictureHasAPreparedFileOfItsOwnPixels) {
+TEST_F(GeneratedAssetsFixture, EveryPictureHasAPreparedFileOfItsOwnPixels) {
     std::vector<std::pair<std::string, bool>> pictures;  // path, mip levels
     for (const auto& s : set().sheets)
         for (const auto& p : {s.picture, s.twinPicturePath()}) pictures.emplace_back(p, s.mipmaps);
@@ -144,7 +144,7 @@ TEST_F(GeneratedAssets, EveryPictureHasAPreparedFileOfItsOwnPixels) {
     }
 }
 
-TEST_F(GeneratedAssets, SourceFieldsAsTheManifestsGiveThem) {
+TEST_F(GeneratedAssetsFixture, SourceFieldsAsTheManifestsGiveThem) {
     // "ex1" carries source fields equal to its packed size, "ex7" none: both show at their size.
     json ex1 = frame("Assets/Images/Fx/FX", "ex1"), ex7 = frame("Assets/Images/Fx/FX", "ex7");
     expectFields(ex1, {{"width", 75}, {"height", 74}, {"sourceX", 0}, {"sourceY", 0}, {"sourceWidth", 75}, {"sourceHeight", 74}});
@@ -164,7 +164,7 @@ TEST_F(GeneratedAssets, SourceFieldsAsTheManifestsGiveThem) {
     expectFields(frame("Assets/Interface/ui", "button-home"), {{"height", 43}, {"sourceHeight", 42}});
 }
 
-TEST_F(GeneratedAssets, IndicesTheGamesRelyOn) {
+TEST_F(GeneratedAssetsFixture, IndicesTheGamesRelyOn) {
     json fx = descriptor("Assets/Images/Fx/FX.json");
     EXPECT_EQ(fx["frameIndex"]["particle-star-small"], 11);
     EXPECT_EQ(fx["frameIndex"]["particle-star"], 12);
@@ -176,7 +176,7 @@ TEST_F(GeneratedAssets, IndicesTheGamesRelyOn) {
     EXPECT_EQ(descriptor("Assets/Interface/ui-hd.json")["sheetContentHeight"], 1024);
 }
 
-TEST_F(GeneratedAssets, EverySinglePictureAndItsTwin) {
+TEST_F(GeneratedAssetsFixture, EverySinglePictureAndItsTwin) {
     for (const auto& p : set().pictures) {
         Surface base = picture(p.path), twin = picture(p.twinPath());
         EXPECT_EQ(cairo_image_surface_get_width(base.get()), p.size.w) << p.path;
@@ -189,7 +189,7 @@ TEST_F(GeneratedAssets, EverySinglePictureAndItsTwin) {
 
 // The grown-ups' pages load these by name and show them at these sizes (the banners at
 // 332.8 x 162.5 times 1.25; the arrows at 37.125).
-TEST_F(GeneratedAssets, TheGrownUpsPagesFindTheirPicturesAndTheirPolicy) {
+TEST_F(GeneratedAssetsFixture, TheGrownUpsPagesFindTheirPicturesAndTheirPolicy) {
     struct Expected { std::string path; int w, h; };
     std::vector<Expected> expected = {
         {"common/Images/parents/logo.png", 123, 51},        {"common/Images/parents/kids.png", 299, 112},
@@ -211,11 +211,11 @@ TEST_F(GeneratedAssets, TheGrownUpsPagesFindTheirPicturesAndTheirPolicy) {
         EXPECT_EQ(cairo_image_surface_get_width(s.get()), e.w) << e.path;
         EXPECT_EQ(cairo_image_surface_get_height(s.get()), e.h) << e.path;
     }
-    const std::string policy = testing::readFile(kOut / "Privacy.txt");
+    const std::string policy = test::readFile(kOut / "Privacy.txt");
     EXPECT_NE(policy.find("<body text=\"#ffffff\""), std::string::npos) << "white text on the dim layer";
 }
 
-TEST_F(GeneratedAssets, EverySoundDecodes) {
+TEST_F(GeneratedAssetsFixture, EverySoundDecodes) {
     for (const auto& s : set().sounds) {
         Audio a = readSound(kOut / s.path);
         EXPECT_GT(a.seconds(), 0.03) << s.path;
@@ -227,19 +227,19 @@ TEST_F(GeneratedAssets, EverySoundDecodes) {
     }
 }
 
-TEST_F(GeneratedAssets, CopiedFilesAreTheirSourcesUnderTheirNames) {
+TEST_F(GeneratedAssetsFixture, CopiedFilesAreTheirSourcesUnderTheirNames) {
     std::vector<CopySpec> copies = set().fonts;
     copies.insert(copies.end(), set().files.begin(), set().files.end());
     for (const auto& f : copies) {
-        std::string copy = testing::readFile(kOut / f.path);
+        std::string copy = test::readFile(kOut / f.path);
         EXPECT_FALSE(copy.empty()) << f.path;
-        EXPECT_EQ(copy, testing::readFile(f.source)) << f.path;
+        EXPECT_EQ(copy, test::readFile(f.source)) << f.path;
     }
 }
 
 // The files the common components name: the gate's pictures at the sizes it lays them out, the
 // two language lists and a word list for every language of the list.
-TEST_F(GeneratedAssets, TheCommonComponentsFindTheirFiles) {
+TEST_F(GeneratedAssetsFixture, TheCommonComponentsFindTheirFiles) {
     const std::tuple<const char*, int, int> pictures[] = {
         {"common/Images/parent-gate/parent_lock.png", 538, 366},
         {"common/Images/parent-gate/pl_close.png", 42, 42},
@@ -257,18 +257,18 @@ TEST_F(GeneratedAssets, TheCommonComponentsFindTheirFiles) {
             out.push_back(text.substr(at + 5, text.find("</key>", at) - at - 5));
         return out;
     };
-    const std::vector<std::string> languages = keys(testing::readFile(kOut / "Assets/Sound/Speech/languages.plist"));
+    const std::vector<std::string> languages = keys(test::readFile(kOut / "Assets/Sound/Speech/languages.plist"));
     EXPECT_EQ(languages.size(), 8u);
     EXPECT_NE(std::find(languages.begin(), languages.end(), "en"), languages.end());
-    EXPECT_EQ(keys(testing::readFile(kOut / "Assets/farm/sounds/Speech/languages.plist")), languages);
+    EXPECT_EQ(keys(test::readFile(kOut / "Assets/farm/sounds/Speech/languages.plist")), languages);
     for (const auto& code : languages) {
         const fs::path words = kOut / ("Assets/Sound/Speech/farm/Speech/" + code + "/data.plist");
-        EXPECT_GE(keys(testing::readFile(words)).size(), 3u) << words;
+        EXPECT_GE(keys(test::readFile(words)).size(), 3u) << words;
         EXPECT_FALSE(fs::exists(words.parent_path() / "first.mp3")) << "no speech pack ships";
     }
 }
 
-TEST_F(GeneratedAssets, EveryFramePictureAndSoundHasItsOwnRecipe) {
+TEST_F(GeneratedAssetsFixture, EveryFramePictureAndSoundHasItsOwnRecipe) {
     EXPECT_EQ(listPlain(set()), std::vector<std::string>{});
 }
 

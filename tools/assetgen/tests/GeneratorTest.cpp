@@ -17,9 +17,9 @@
 namespace assetgen {
 namespace {
 
-using testing::readFile;
-using testing::TempDir;
-using testing::writeFile;
+using test::readFile;
+using test::TempDir;
+using test::writeFile;
 namespace fs = std::filesystem;
 
 const char* kTinySheet =

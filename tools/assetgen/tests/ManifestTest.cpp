@@ -1,4 +1,4 @@
-// The manifests: the byte-order rule, the shared sheets as transcribed, and every kind of bad
+// The manifests: the byte-order rule, the shared sheets' known frames, and every kind of bad
 // input reported with its file, line and reason.
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace assetgen {
 namespace {
 
-using testing::inputErrorOf;
+using test::inputErrorOf;
 
 const std::filesystem::path kAssets = ASSETS_SOURCE_DIR;
 
@@ -194,6 +194,10 @@ TEST(BadSheet, MissingHeadLines) {
         {"module a\npicture a.jpg\n", "a sheet picture is a .png file"},
         {"module /abs\n", "must be relative"},
         {"module a/../../b\n", "must be relative"},
+        // The module is a C++ header too: its parts are namespaces and a function.
+        {"module Assets/3d/Sheet\n", "module part '3d' is no C++ name"},
+        {"module Assets/Sheet.v2\n", "module part 'Sheet.v2' is no C++ name"},
+        {"module Assets//Sheet\n", "module part '' is no C++ name"},
     };
     for (const auto& c : cases) {
         auto e = inputErrorOf([&] { parseSheet(c.text, "t.sheet"); });

@@ -13,8 +13,8 @@ namespace assetgen {
 namespace {
 
 using nlohmann::json;
-using testing::expectFields;
-using testing::inputErrorOf;
+using test::expectFields;
+using test::inputErrorOf;
 
 TEST(Packing, EverySharedSheetFitsWithoutOverlaps) {
     AssetSet set = loadAssets(ASSETS_SOURCE_DIR);

@@ -23,7 +23,7 @@ Audio tone(double seconds, int channels) {
 }
 
 TEST(SoundFile, EachFormatKeepsEveryFrame) {
-    testing::TempDir dir;
+    test::TempDir dir;
     for (const char* ext : {".wav", ".mp3", ".ogg"})
         for (int channels : {1, 2}) {
             Audio a = tone(0.5, channels);
@@ -40,7 +40,7 @@ TEST(SoundFile, EachFormatKeepsEveryFrame) {
 }
 
 TEST(SoundFile, WavKeepsTheSamplesAndClipsWhatIsTooLoud) {
-    testing::TempDir dir;
+    test::TempDir dir;
     Audio a = synth::render(0.01, [](double t) { return t < 0.005 ? 0.25 : 3.0; });
     writeSound(a, dir / "a.wav");
     Audio b = readSound(dir / "a.wav");
@@ -49,7 +49,7 @@ TEST(SoundFile, WavKeepsTheSamplesAndClipsWhatIsTooLoud) {
 }
 
 TEST(SoundFile, ProblemsAreReportedWithTheFile) {
-    testing::TempDir dir;
+    test::TempDir dir;
     try {
         writeSound(tone(0.1, 1), dir / "no/such/folder/a.wav");
         ADD_FAILURE();
@@ -57,7 +57,7 @@ TEST(SoundFile, ProblemsAreReportedWithTheFile) {
         EXPECT_NE(std::string(e.what()).find("no/such/folder/a.wav"), std::string::npos);
     }
     EXPECT_THROW(writeSound(tone(0.1, 1), dir / "a.aiff"), std::runtime_error);
-    testing::writeFile(dir / "bad.wav", "not a sound at all");
+    test::writeFile(dir / "bad.wav", "not a sound at all");
     EXPECT_THROW(readSound(dir / "bad.wav"), std::runtime_error);
 }
 

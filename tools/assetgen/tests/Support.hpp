@@ -13,7 +13,7 @@
 
 #include "Manifest.hpp"
 
-namespace assetgen::testing {
+namespace assetgen::test {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
@@ -62,4 +62,4 @@ inline void expectFields(const nlohmann::json& j, std::initializer_list<std::pai
     for (const auto& [key, value] : fields) EXPECT_EQ(j.value(key, -1), value) << key << " of " << j.dump();
 }
 
-}  // namespace assetgen::testing
+}  // namespace assetgen::test

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "AppContext.hpp"
 #include "Assets/Images/Games/CandyCatch/CandyCatch.hpp"
 #include "Classes/Games/CandyCatch/SackPhysics.hpp"
 #include "Classes/Games/CartoonFX.hpp"
+#include "Classes/Games/GameObject.hpp"
 #include "Classes/Sound/SoundControl.hpp"
 #include "engine/Easing.hpp"
 #include "engine/Physics.hpp"
@@ -36,17 +36,12 @@ std::shared_ptr<Candy> Candy::construct() {
 std::shared_ptr<Candy> Candy::construct(int kind) {
     const auto& kinds = candyKinds();
     const CandyKind& k = kinds[std::clamp(kind, 1, static_cast<int>(kinds.size())) - 1];
-    Assets::SheetDescriptor& sheet = Assets::Images::Games::CandyCatch::CandyCatch();
-    auto candy = std::make_shared<Candy>(sheet.imageSheet(), sheet.getFrameIndex(k.name).value_or(0));
-    engine::placeNew(candy, nullptr);
+    auto candy = Assets::Images::Games::CandyCatch::CandyCatch().image<Candy>(nullptr, k.name);
     candy->kind_ = &k;
     candy->anchorX = candy->anchorY = 0.5;
     candy->xScale = candy->yScale = kScale;
     candy->addBody();
-    std::weak_ptr<Candy> weak = candy;
-    engine::onCollision(*candy, [weak](engine::CollisionEvent& e) {
-        if (auto c = weak.lock()) c->onCollision(e.other);
-    });
+    engine::onCollision(*candy, *candy, [c = candy.get()](engine::CollisionEvent& e) { c->onCollision(e.other); });
     return candy;
 }
 
@@ -66,19 +61,13 @@ void Candy::placeAt(double px, double py) {
 
 void Candy::onCollision(const std::shared_ptr<engine::DisplayObject>& other) {
     if (hasFired || !other || other->cname != "floor") return;
-    if (hasCtx() && ctx().sound_controls) ctx().sound_controls->play_effect_single("floor");
+    Sound::playSingle("floor");
     startPuffTimer();
     hasFired = true;
 }
 
 void Candy::startPuffTimer() {
-    engine::TweenOptions wait;
-    wait.time = kPuffDelayMs;
-    std::weak_ptr<Candy> weak = std::static_pointer_cast<Candy>(self());
-    wait.onComplete = [weak] {
-        if (auto c = weak.lock()) c->puff();
-    };
-    engine::rt().tweens().to(self(), wait);
+    waitOn(selfAs<Candy>(), kPuffDelayMs, [](Candy& c) { c.puff(); });
 }
 
 void Candy::puff() {
@@ -88,10 +77,7 @@ void Candy::puff() {
     shrink.time = kPuffMs;
     shrink.easing = engine::easing::outExpo;
     shrink.set("xScale", kPuffScale).set("yScale", kPuffScale);
-    std::weak_ptr<Candy> weak = std::static_pointer_cast<Candy>(self());
-    shrink.onComplete = [weak] {
-        if (auto c = weak.lock()) c->removeSelf();
-    };
+    shrink.onComplete = [this] { removeSelf(); };
     engine::rt().tweens().to(self(), shrink);
 }
 

@@ -4,7 +4,6 @@
 #include "Classes/Games/CandyCatch/Candy.hpp"
 #include "Classes/Games/TutorialHand.hpp"
 #include "Classes/Sound/SoundControl.hpp"
-#include "Classes/Util/Overlay.hpp"
 #include "engine/Physics.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Tween.hpp"
@@ -14,10 +13,6 @@ namespace {
 
 constexpr const char* kSoundFolder = "Assets/Images/Games/CandyCatch/Sounds/";
 constexpr double kFloorHeight = 40, kWallWidth = 10;
-
-void play(const char* name) {
-    if (hasCtx() && ctx().sound_controls) ctx().sound_controls->play_effect(name);
-}
 
 // An invisible static rectangle, top-left at (x, y).
 std::shared_ptr<engine::Rect> scenery(engine::Group* into, double x, double y, double w, double h, double friction,
@@ -53,7 +48,7 @@ int CandyCatch::starsFor(int caught, int total) {
 }
 
 std::shared_ptr<CandyCatch> CandyCatch::construct(double sackY) {
-    if (hasCtx() && ctx().sound_controls) ctx().sound_controls->prepare_effect(candyCatchEffects());
+    Sound::prepare(candyCatchEffects());
     auto game = std::make_shared<CandyCatch>();
     engine::placeNew(game, nullptr);
     const engine::ContentArea& area = engine::rt().content();
@@ -61,9 +56,8 @@ std::shared_ptr<CandyCatch> CandyCatch::construct(double sackY) {
     game->sack_ = Sack::construct(sackY);
     game->insert(game->sack_);
     game->buildScenery(area.width, area.height);
-    std::weak_ptr<CandyCatch> weak = game;
-    game->sack_->addEventListener(kSackAddedEvent, [weak](engine::Event&) {
-        if (auto g = weak.lock()) g->onSackAdded();
+    game->sack_->addEventListener(kSackAddedEvent, *game, [g = game.get()](engine::Event&) {
+        g->onSackAdded();
         return true;
     });
 
@@ -87,13 +81,12 @@ void CandyCatch::buildScenery(double W, double H) {
 }
 
 void CandyCatch::addRope() {
-    if (cleaned_) return;
+    if (isCleaned()) return;
     ++ropesMade_;
-    play("food-come");
+    Sound::play("food-come");
     rope_ = Rope::construct();
-    std::weak_ptr<CandyCatch> weak = std::static_pointer_cast<CandyCatch>(self());
-    rope_->addEventListener(kCutEvent, [weak](engine::Event&) {
-        if (auto g = weak.lock()) g->onCut();
+    rope_->addEventListener(kCutEvent, *this, [this](engine::Event&) {
+        onCut();
         return true;
     });
     insert(rope_);
@@ -106,33 +99,21 @@ void CandyCatch::onCut() {
     sack_->insert(1, rope_);
     sack_->backToBack();
     sack_->restartColide();
-    after(kRemoveRopeMs, [](CandyCatch& g) {
-        if (g.rope_) g.rope_->removeRope();
-        g.stars_->updateText(std::to_string(kTotal - g.ropesMade_));
-        if (g.ropesMade_ >= kTotal)
-            g.after(kUnicornMs, [](CandyCatch& g2) {
-                g2.sack_->unicorn();
-                g2.after(kEndMs, [](CandyCatch& g3) { g3.endGame(); });
+    after(kRemoveRopeMs, [this] {
+        if (rope_) rope_->removeRope();
+        stars_->updateText(std::to_string(kTotal - ropesMade_));
+        if (ropesMade_ >= kTotal)
+            after(kUnicornMs, [this] {
+                sack_->unicorn();
+                after(kEndMs, [this] { endGame(); });
             });
         else
-            g.restartStage();
+            restartStage();
     });
 }
 
 void CandyCatch::restartStage() {
-    after(kNextRopeMs, [](CandyCatch& g) { g.addRope(); });
-}
-
-void CandyCatch::after(double ms, void (*then)(CandyCatch&)) {
-    engine::TweenOptions wait;
-    wait.time = ms;
-    wait.tag = kCandyTag;
-    std::weak_ptr<CandyCatch> weak = std::static_pointer_cast<CandyCatch>(self());
-    wait.onComplete = [weak, then] {
-        // A wait of a game that was cleaned (its scene has gone) does nothing.
-        if (auto g = weak.lock(); g && !g->cleaned_ && !g->isRemoved()) then(*g);
-    };
-    engine::rt().tweens().to(self(), wait);
+    after(kNextRopeMs, [this] { addRope(); });
 }
 
 void CandyCatch::onSackAdded() {
@@ -143,24 +124,9 @@ void CandyCatch::onSackAdded() {
 
 void CandyCatch::endGame() { sendCompletion(kGameEndEvent, starsFor(caught_)); }
 
-void CandyCatch::pause() {
-    if (paused_) return;
-    paused_ = true;
-    engine::rt().tweens().pauseTag(kCandyTag);
-    engine::physics(engine::rt()).pause();
-}
-
-void CandyCatch::resume() {
-    if (!paused_) return;
-    paused_ = false;
-    engine::rt().tweens().resumeTag(kCandyTag);
-    engine::physics(engine::rt()).start();
-}
-
 void CandyCatch::clean() {
     if (rope_) rope_->removeRope();
-    cleaned_ = true;
-    Util::Overlay::markCleaned(*this);
+    GameObject::clean();
 }
 
 void CandyCatch::showTutorial() {

@@ -1,7 +1,8 @@
 #pragma once
 // The candy catch: twenty candies, each on a new chain swinging above the screen; a swipe cuts
 // the chain and the candy drops, into the sack or onto the floor. After the twentieth the unicorn
-// pops out of the sack and the game ends with one to three stars by the share caught.
+// pops out of the sack and the game ends with one to three stars by the share caught. A pause
+// holds the "Candy" tag (the swing, the game's waits) and the world, as the default does.
 #include <memory>
 
 #include "Classes/Common/Stars.hpp"
@@ -28,11 +29,10 @@ public:
     // gives 2, above gives 3.
     static int starsFor(int caught, int total = kTotal);
 
+    CandyCatch() : GameObject(kCandyTag) {}
+
     void addRope();
     void restartStage();
-    void pause() override;
-    void resume() override;
-    bool isPaused() const override { return paused_; }
     void clean() override;
 
     // State, for the scene and for tests.
@@ -49,11 +49,8 @@ private:
     void onSackAdded();
     void endGame();
     void showTutorial();
-    // A wait tagged "Candy" on the game group; `then` runs unless the game was cleaned.
-    void after(double ms, void (*then)(CandyCatch&));
 
     int ropesMade_ = 0, caught_ = 0;
-    bool paused_ = false, cleaned_ = false;
     std::shared_ptr<Sack> sack_;
     std::shared_ptr<Rope> rope_;
     std::shared_ptr<Common::Stars::StarBar> stars_;

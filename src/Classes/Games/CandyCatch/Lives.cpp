@@ -7,36 +7,36 @@
 #include "Classes/utils.hpp"
 #include "engine/Runtime.hpp"
 
-namespace Classes::Games::CandyCatch::Lives {
+namespace Classes::Games::CandyCatch {
 namespace {
 
 constexpr double kScale = 1.5, kPlateFrameWidth = 92;
 
 std::shared_ptr<engine::DisplayObject> uiPicture(const char* frame, engine::Group* into) {
-    auto image = KitParts::frameImage(Assets::Images::UI::UI(), frame, into, "CandyCatch.Lives");
+    auto image = Assets::Images::UI::UI().image(into, frame);
     KitParts::setScale(*image, kScale);
     return image;
 }
 
 }  // namespace
 
-void Marker::setOff() {
+void Lives::Marker::setOff() {
     off_ = true;
     full->isVisible = false;
     empty->isVisible = true;
 }
 
-void Plate::updateScore(double value) { score->setText(utils::numberText(value)); }
+void Lives::updateScore(double value) { score->setText(utils::numberText(value)); }
 
-void Plate::decrease() {
+void Lives::decrease() {
     ++lost_;
     if (lost_ == 1 && marker) marker->setOff();
 }
 
-int Plate::getLivesCount() const { return std::max(0, kLives - lost_); }
+int Lives::getLivesCount() const { return std::max(0, kLives - lost_); }
 
-std::shared_ptr<Plate> construct() {
-    auto plate = std::make_shared<Plate>();
+std::shared_ptr<Lives> Lives::construct() {
+    auto plate = std::make_shared<Lives>();
     engine::placeNew(plate, nullptr);
     plate->background = uiPicture("stars-holder", plate.get());  // addBackground
 
@@ -56,4 +56,4 @@ std::shared_ptr<Plate> construct() {
     return plate;
 }
 
-}  // namespace Classes::Games::CandyCatch::Lives
+}  // namespace Classes::Games::CandyCatch

@@ -8,23 +8,25 @@
 #include "Classes/Graphics/Text.hpp"
 #include "engine/Display.hpp"
 
-namespace Classes::Games::CandyCatch::Lives {
+namespace Classes::Games::CandyCatch {
 
-inline constexpr int kLives = 3;
-
-// "stars-full" over the hidden "stars-empty"; setOff shows the empty one instead.
-class Marker : public engine::Group {
+class Lives : public engine::Group {
 public:
-    void setOff();
-    bool isOff() const { return off_; }
-    std::shared_ptr<engine::DisplayObject> empty, full;
+    static constexpr int kLives = 3;
 
-private:
-    bool off_ = false;
-};
+    // "stars-full" over the hidden "stars-empty"; setOff shows the empty one instead.
+    class Marker : public engine::Group {
+    public:
+        void setOff();
+        bool isOff() const { return off_; }
+        std::shared_ptr<engine::DisplayObject> empty, full;
 
-class Plate : public engine::Group {
-public:
+    private:
+        bool off_ = false;
+    };
+
+    static std::shared_ptr<Lives> construct();
+
     void updateScore(double value);
     // One life lost; the marker of that life goes off (only the first life has one).
     void decrease();
@@ -39,6 +41,4 @@ private:
     int lost_ = 0;
 };
 
-std::shared_ptr<Plate> construct();
-
-}  // namespace Classes::Games::CandyCatch::Lives
+}  // namespace Classes::Games::CandyCatch

@@ -23,10 +23,6 @@ double segmentTop(int i) { return 0.8 * kSegmentHeight * i - 2.0 * (i - 1) - 20;
 
 double W() { return engine::rt().content().width; }
 
-void playSingle(const char* name) {
-    if (hasCtx() && ctx().sound_controls) ctx().sound_controls->play_effect_single(name);
-}
-
 // With chance 4 in 10 from -100 to -50, otherwise from 50 to 100.
 double drawSwingOffset() {
     engine::Random& r = engine::rt().random();
@@ -64,14 +60,12 @@ std::shared_ptr<Rope> Rope::construct() {
     world.addBody(*rope->hook_, {.type = engine::BodyType::Static, .fixtures = {{.density = 100, .friction = 0, .bounce = 0}}});
 
     Assets::SheetDescriptor& sheet = Assets::Images::Games::CandyCatch::CandyCatch();
-    const int frame = sheet.getFrameIndex("rope-segment").value_or(0);
     const int n = segmentCountFor(hasCtx() ? ctx().aspectRatio : 0);
     for (int i = 1; i <= n; ++i) {
-        auto segment = std::make_shared<RopeSegment>(sheet.imageSheet(), frame);
+        auto segment = sheet.image<RopeSegment>(rope.get(), "rope-segment");
         segment->anchorX = 0.5, segment->anchorY = 0;
         segment->x = x, segment->y = segmentTop(i);
         segment->name = kSegmentName;
-        rope->insert(segment);
         world.addBody(*segment, {.type = engine::BodyType::Dynamic,
                                  .fixtures = {{.density = 1, .friction = 0, .bounce = 0}},
                                  .angularDamping = 0.5});
@@ -108,10 +102,8 @@ void Rope::swingTo(double x, double back) {
     o.time = kSwingMs;
     o.tag = kCandyTag;
     o.set("x", x);
-    std::weak_ptr<Rope> weak = std::static_pointer_cast<Rope>(self());
-    o.onComplete = [weak, x, back] {
-        if (auto rope = weak.lock()) rope->swingTo(back, x);
-    };
+    // A tween of the rope's own hook, which lives as long as the rope holds it.
+    o.onComplete = [this, x, back] { swingTo(back, x); };
     engine::rt().tweens().to(hook_, o);
 }
 
@@ -128,18 +120,16 @@ void Rope::resume() {
 void Rope::removeRope() {
     if (hook_) engine::rt().tweens().cancel(hook_.get());
     stopListening();
-    std::weak_ptr<engine::Circle> hook = hook_;
     for (std::size_t i = 0; i < segments_.size(); ++i) {
         const auto& segment = segments_[i];
         if (segment->isRemoved()) continue;
         engine::TweenOptions o;
         o.time = kFadeOutMs;
         o.set("alpha", 0);
-        std::weak_ptr<RopeSegment> weak = segment;
-        const bool first = i == 0;
-        o.onComplete = [weak, hook, first] {
-            if (auto s = weak.lock()) s->removeSelf();
-            if (auto h = hook.lock(); h && first) h->removeSelf();
+        // The hook goes with the first segment.
+        o.onComplete = [s = segment.get(), hook = i == 0 ? hook_.get() : nullptr] {
+            s->removeSelf();
+            if (hook) hook->removeSelf();
         };
         engine::rt().tweens().to(segment, o);
     }
@@ -149,11 +139,7 @@ void Rope::removeRope() {
 
 void Rope::listen() {
     if (touchListener_ || cut_) return;
-    std::weak_ptr<Rope> weak = std::static_pointer_cast<Rope>(self());
-    touchListener_ = engine::rt().input().addScreenTouchListener([weak](engine::TouchEvent& e) {
-        auto rope = weak.lock();
-        return rope && !rope->isRemoved() && rope->onTouch(e);
-    });
+    touchListener_ = engine::rt().input().addScreenTouchListener(*this, [this](engine::TouchEvent& e) { return onTouch(e); });
 }
 
 void Rope::stopListening() {
@@ -183,21 +169,16 @@ void Rope::layCutLine(double x0, double y0, double x1, double y1) {
     // A chain at rest sleeps, and a sleeping body meets no new static body: wake it.
     for (const auto& segment : segments_)
         if (auto body = world.bodyOf(*segment)) body->setAwake(true);
-    std::weak_ptr<Rope> weak = std::static_pointer_cast<Rope>(self());
-    std::weak_ptr<engine::Polygon> weakLine = line;
+    // Owned by the rope, on the line: it runs while both are there.
     auto listener = std::make_shared<engine::ListenerId>(0);
-    *listener = engine::onCollision(*line, [weak, weakLine, listener](engine::CollisionEvent& e) {
-        auto rope = weak.lock();
-        auto l = weakLine.lock();
+    *listener = engine::onCollision(*line, *this, [this, l = line.get(), listener](engine::CollisionEvent& e) {
         // The line that cut stops listening.
-        if (rope && l && rope->onLineCollision(e)) l->removeEventListener(*listener);
+        if (onLineCollision(e)) l->removeEventListener(*listener);
     });
     engine::TweenOptions fade;
     fade.time = kCutLineFadeMs;
     fade.set("alpha", 0);
-    fade.onComplete = [weakLine] {
-        if (auto l = weakLine.lock()) l->removeSelf();
-    };
+    fade.onComplete = [l = line.get()] { l->removeSelf(); };
     engine::rt().tweens().to(line, fade);
     std::erase_if(lines_, [](const auto& l) { return l.expired() || l.lock()->isRemoved(); });
     lines_.push_back(line);
@@ -210,7 +191,7 @@ bool Rope::onLineCollision(engine::CollisionEvent& e) {
     if (!segment) return false;
     cut_ = true;
     stopListening();
-    playSingle("blade4");
+    Sound::playSingle("blade4");
     if (segment->thejoint) segment->thejoint->remove();
     dispatchEvent(kCutEvent);
     return true;

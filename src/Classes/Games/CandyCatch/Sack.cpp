@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "AppContext.hpp"
 #include "Assets/Images/Games/CandyCatch/CandyCatch.hpp"
 #include "Classes/Games/CandyCatch/Candy.hpp"
 #include "Classes/Games/CandyCatch/SackPhysics.hpp"
 #include "Classes/Games/CartoonFX.hpp"
+#include "Classes/Games/GameObject.hpp"
 #include "Classes/Sound/SoundControl.hpp"
 #include "Classes/utils.hpp"
 #include "engine/Easing.hpp"
@@ -18,8 +18,6 @@
 
 namespace Classes::Games::CandyCatch {
 namespace {
-
-using Assets::Images::Games::CandyCatch::frameImage;
 
 constexpr double kFrontShownBelowBase = 0.85;  // of the front's shown height, above the base line
 constexpr double kBackAboveFront = 13;
@@ -31,23 +29,11 @@ constexpr double kOpeningLeft = -87, kOpeningRight = 89, kOpeningTop = -48;
 constexpr double kHeartsOffset = 20;
 constexpr double kUnicornScale = 1.25, kUnicornRise = 0.6, kUnicornMs = 1000;
 
-void play(const std::string& name) {
-    if (hasCtx() && ctx().sound_controls) ctx().sound_controls->play_effect(name);
-}
-
 std::shared_ptr<engine::SheetImage> part(engine::Group* sack, const char* frame, double scale, double ax, double ay) {
-    auto image = frameImage(sack, frame);
+    auto image = Assets::Images::Games::CandyCatch::CandyCatch().image(sack, frame);
     image->xScale = image->yScale = scale;
     image->anchorX = ax, image->anchorY = ay;
     return image;
-}
-
-// A wait of `ms` on `obj` that changes nothing and carries no tag.
-void after(const std::shared_ptr<engine::DisplayObject>& obj, double ms, std::function<void()> then) {
-    engine::TweenOptions wait;
-    wait.time = ms;
-    wait.onComplete = std::move(then);
-    engine::rt().tweens().to(obj, wait);
 }
 
 }  // namespace
@@ -82,19 +68,9 @@ std::shared_ptr<Sack> Sack::construct(double baseY) {
     world.addBody(*sack->front, {.type = engine::BodyType::Static,
                                  .fixtures = SackPhysics::physicsData(0.75).get("sack-front")});
     world.addBody(*sack->strip, {.type = engine::BodyType::Static, .fixtures = {{.bounce = 0}}});
-    std::weak_ptr<Sack> weak = sack;
-    engine::onCollision(*sack->strip, [weak](engine::CollisionEvent& e) {
-        if (auto s = weak.lock()) s->onStripCollision(e);
-    });
+    engine::onCollision(*sack->strip, *sack, [s = sack.get()](engine::CollisionEvent& e) { s->onStripCollision(e); });
     sack->buildOpening();
     return sack;
-}
-
-void Sack::onRemoved() {
-    if (engine::Runtime* r = engine::Runtime::current(); r && frameListener_) r->removeFrameListener(frameListener_);
-    frameListener_ = 0;
-    inside_.clear();
-    engine::Group::onRemoved();
 }
 
 // A sensor over the opening, so that the sack knows which candies may be resting inside.
@@ -105,13 +81,8 @@ void Sack::buildOpening() {
     opening->anchorX = opening->anchorY = 0;
     opening->isVisible = false;
     engine::physics(engine::rt()).addBody(*opening, {.type = engine::BodyType::Static, .fixtures = {{.isSensor = true}}});
-    std::weak_ptr<Sack> weak = std::static_pointer_cast<Sack>(self());
-    engine::onCollision(*opening, [weak](engine::CollisionEvent& e) {
-        if (auto s = weak.lock()) s->onOpeningCollision(e);
-    });
-    frameListener_ = engine::rt().addFrameListener([weak](double) {
-        if (auto s = weak.lock()) s->checkResting();
-    });
+    engine::onCollision(*opening, *this, [this](engine::CollisionEvent& e) { onOpeningCollision(e); });
+    eachFrameOf(selfAs<Sack>(), [](Sack& s, double) { s.checkResting(); });
 }
 
 // Counted at the first touch: a candy that rests on the strip never ends its contact.
@@ -163,18 +134,11 @@ void Sack::take(const std::shared_ptr<Candy>& candy) {
     candy->caught = true;
     dispatchEvent(kSackAddedEvent);
 
-    auto self = std::static_pointer_cast<Sack>(this->self());
-    std::weak_ptr<Sack> weak = self;
     const std::vector<std::string> colours = candy->getColor();  // as they are at the catch
-    after(self, kHeartsDelayMs, [weak, colours] {
-        auto s = weak.lock();
-        if (!s) return;
-        s->insert(CartoonFX::emitSmallHeartsFromPoint(s->back->x - kHeartsOffset, s->back->y + kHeartsOffset, colours));
+    waitOn(selfAs<Sack>(), kHeartsDelayMs, [colours](Sack& s) {
+        s.insert(CartoonFX::emitSmallHeartsFromPoint(s.back->x - kHeartsOffset, s.back->y + kHeartsOffset, colours));
     });
-    std::weak_ptr<Candy> caught = candy;
-    after(self, kRemoveCaughtMs, [caught] {
-        if (auto c = caught.lock()) c->removeSelf();
-    });
+    waitOn(candy, kRemoveCaughtMs, [](Candy& c) { c.removeSelf(); });
 }
 
 void Sack::restartColide() { closed_ = false; }
@@ -187,10 +151,10 @@ void Sack::eat() { bite(1); }
 
 void Sack::bite(int step) {
     if (step > 4) {
-        play(engine::rt().random().range(1, 2) == 1 ? "yummy1" : "yummy2");
+        Sound::play(engine::rt().random().range(1, 2) == 1 ? "yummy1" : "yummy2");
         return;
     }
-    play("bite" + std::to_string(step));
+    Sound::play("bite" + std::to_string(step));
     const double widen = (step % 2 == 1 ? 1.05 : 0.95) * restScale_;
     const auto tween = [](const std::shared_ptr<engine::SheetImage>& image, double xScale, std::function<void()> done) {
         engine::TweenOptions o;
@@ -202,24 +166,19 @@ void Sack::bite(int step) {
     };
     tween(shadow, 1.01 * restScale_, nullptr);
     tween(front, widen, nullptr);
-    std::weak_ptr<Sack> weak = std::static_pointer_cast<Sack>(self());
-    tween(back, widen, [weak, step] {
-        if (auto s = weak.lock()) s->bite(step + 1);
-    });
+    // A tween of the sack's own back picture, which lives as long as the sack holds it.
+    tween(back, widen, [this, step] { bite(step + 1); });
 }
 
 void Sack::unicorn() {
     if (!unicornImage) return;
     unicornImage->isVisible = true;
-    play("unicorn");
+    Sound::play("unicorn");
     engine::TweenOptions rise;
     rise.time = kUnicornMs;
     rise.easing = engine::easing::outQuart;
     rise.set("xScale", kUnicornScale).set("yScale", kUnicornScale).set("y", unicornImage->y - kUnicornRise * unicornImage->height());
-    std::weak_ptr<engine::SheetImage> weak = unicornImage;
-    rise.onComplete = [weak] {
-        if (auto u = weak.lock()) Classes::utils::moveUpDown(u);
-    };
+    rise.onComplete = [u = unicornImage.get()] { Classes::utils::moveUpDown(u->self()); };
     engine::rt().tweens().to(unicornImage, rise);
 }
 

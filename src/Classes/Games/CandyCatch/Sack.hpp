@@ -46,9 +46,6 @@ public:
     std::shared_ptr<engine::SheetImage> shadow, back, unicornImage, front;
     std::shared_ptr<engine::Rect> strip, opening;
 
-protected:
-    void onRemoved() override;
-
 private:
     struct Inside {
         std::weak_ptr<Candy> candy;
@@ -64,7 +61,6 @@ private:
     bool closed_ = false;
     double restScale_ = kScale;
     std::vector<Inside> inside_;  // candies overlapping the opening
-    engine::ListenerId frameListener_ = 0;
 };
 
 }  // namespace Classes::Games::CandyCatch

@@ -1,11 +1,13 @@
 #include "Classes/Games/CandyCatch/Timer.hpp"
 
-namespace Classes::Games::CandyCatch::Timer {
+namespace Classes::Games::CandyCatch {
 
-std::shared_ptr<Clock> construct(double seconds) {
-    auto clock = Common::Timer::construct(seconds);
+std::shared_ptr<Timer> Timer::construct(double seconds) {
+    auto clock = std::make_shared<Timer>();
+    engine::placeNew(clock, nullptr);
+    clock->build(seconds);
     clock->clockText()->setTextColor("ab3f38");
     return clock;
 }
 
-}  // namespace Classes::Games::CandyCatch::Timer
+}  // namespace Classes::Games::CandyCatch

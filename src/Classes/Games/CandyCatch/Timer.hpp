@@ -6,10 +6,11 @@
 
 #include "Classes/Common/Timer.hpp"
 
-namespace Classes::Games::CandyCatch::Timer {
+namespace Classes::Games::CandyCatch {
 
-using Clock = Common::Timer::Countdown;
+class Timer : public Common::Timer::Countdown {
+public:
+    static std::shared_ptr<Timer> construct(double seconds);
+};
 
-std::shared_ptr<Clock> construct(double seconds);
-
-}  // namespace Classes::Games::CandyCatch::Timer
+}  // namespace Classes::Games::CandyCatch

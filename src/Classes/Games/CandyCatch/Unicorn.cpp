@@ -1,35 +1,29 @@
 #include "Classes/Games/CandyCatch/Unicorn.hpp"
 
 #include "Assets/Images/Games/CandyCatch/CandyCatch.hpp"
-#include "engine/Runtime.hpp"
-#include "engine/Tween.hpp"
+#include "Classes/Games/GameObject.hpp"
 
-namespace Classes::Games::CandyCatch::Unicorn {
+namespace Classes::Games::CandyCatch {
 
-void Face::eat() {
-    waiting->isVisible = false;
-    eating->isVisible = true;
-    engine::TweenOptions later;
-    later.time = kEatMs;
-    const std::weak_ptr<Face> weak = std::static_pointer_cast<Face>(self());
-    later.onComplete = [weak] {
-        if (const auto face = weak.lock()) face->wait();
-    };
-    engine::rt().tweens().to(self(), later);
-}
-
-void Face::wait() {
-    eating->isVisible = false;
-    waiting->isVisible = true;
-}
-
-std::shared_ptr<Face> construct() {
-    auto face = std::make_shared<Face>();
+std::shared_ptr<Unicorn> Unicorn::construct() {
+    auto face = std::make_shared<Unicorn>();
     engine::placeNew(face, nullptr);
-    face->waiting = Assets::Images::Games::CandyCatch::frameImage(face.get(), "Unicorn3");
-    face->eating = Assets::Images::Games::CandyCatch::frameImage(face.get(), "Unicorn1");
+    Assets::SheetDescriptor& sheet = Assets::Images::Games::CandyCatch::CandyCatch();
+    face->waiting = sheet.image(face.get(), "Unicorn3");
+    face->eating = sheet.image(face.get(), "Unicorn1");
     face->eating->isVisible = false;
     return face;
 }
 
-}  // namespace Classes::Games::CandyCatch::Unicorn
+void Unicorn::eat() {
+    waiting->isVisible = false;
+    eating->isVisible = true;
+    waitOn(selfAs<Unicorn>(), kEatMs, [](Unicorn& face) { face.wait(); });
+}
+
+void Unicorn::wait() {
+    eating->isVisible = false;
+    waiting->isVisible = true;
+}
+
+}  // namespace Classes::Games::CandyCatch

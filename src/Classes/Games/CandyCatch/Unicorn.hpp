@@ -6,11 +6,15 @@
 #include "engine/Display.hpp"
 #include "engine/Sheet.hpp"
 
-namespace Classes::Games::CandyCatch::Unicorn {
+namespace Classes::Games::CandyCatch {
 
-class Face : public engine::Group {
+class Unicorn : public engine::Group {
 public:
     static constexpr double kEatMs = 1500;
+
+    // The waiting face "Unicorn3" and the hidden eating face "Unicorn1", both at the origin.
+    static std::shared_ptr<Unicorn> construct();
+
     // The eating face, and the waiting face again 1500 ms later.
     void eat();
     void wait();
@@ -18,7 +22,4 @@ public:
     std::shared_ptr<engine::SheetImage> waiting, eating;
 };
 
-// The waiting face "Unicorn3" and the hidden eating face "Unicorn1", both at the origin.
-std::shared_ptr<Face> construct();
-
-}  // namespace Classes::Games::CandyCatch::Unicorn
+}  // namespace Classes::Games::CandyCatch
