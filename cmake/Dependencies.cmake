@@ -14,6 +14,12 @@ pkg_check_modules(XCLIENT REQUIRED IMPORTED_TARGET x11 xtst)
 pkg_check_modules(ZSTD REQUIRED IMPORTED_TARGET libzstd)
 # The web view's HTML parser.
 pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
+# The relational store, the XML reader, downloads and unpacking; the tests' loopback server.
+pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(box2d REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)

@@ -1,5 +1,8 @@
 #include "AppContext.hpp"
 
+#include "common/comp_localization.hpp"
+#include "engine/Runtime.hpp"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,6 +24,10 @@ AppContext& resetCtx(engine::Runtime& rt) {
     clearCtx();
     g_context = std::make_unique<AppContext>();
     g_context->runtime = &rt;
+    g_context->localization = &common::comp_localization::module();
+    g_context->fileExists = [&rt](const std::string& name, engine::FileFolder folder) {
+        return rt.files().exists(name, folder);
+    };
     return *g_context;
 }
 

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "engine/Display.hpp"
+#include "engine/Files.hpp"
 #include "engine/Shapes.hpp"
 #include "engine/Storage.hpp"
 #include "engine/Value.hpp"
 
 namespace engine { class Runtime; }
+namespace common::comp_localization { struct Module; }
 namespace adsplugin { class AdsPlugin; }
 namespace Classes {
 class utils;
@@ -64,6 +66,20 @@ struct AppContext {
     std::shared_ptr<engine::Group> Slider;
     // Waits that have not ended, by the identity text of their group.
     std::map<std::string, std::shared_ptr<engine::DisplayObject>> global_overlays;
+
+    // Read by the common components and set by nothing of the running app; each starts at its
+    // documented default (docs/app-frame.md, "Globals of the common components").
+    std::string current_theme = "farm";
+    std::string& current_teheme = current_theme;  // the other spelling: one value, both names
+    std::string language = "en";                  // not restored from the stored `language`
+    std::string language_name = "English";
+    const common::comp_localization::Module* localization = nullptr;  // the word dictionary
+    std::optional<std::string> lang_dir;          // set by the first prepare_effect
+    std::string first_file = "first.mp3";         // the marker file of every speech pack
+    // Whether a file is in the resource or the temporary folder ("/L/x" lies inside it): the
+    // platform's file test, bound by resetCtx.
+    std::function<bool(const std::string& name, engine::FileFolder folder)> fileExists;
+    std::string speech_pack_base = "https://speech-packs.invalid/";
 
     // What the main step did, one entry a step, for checking its order.
     std::vector<std::string> startupSteps;

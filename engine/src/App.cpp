@@ -110,9 +110,10 @@ struct LoopEnd {
     std::optional<double> limitMs;
     bool quitAtScriptEnd = false;
 
-    bool reached(const Runtime& rt) const {
+    bool reached(Runtime& rt) const {
         if (QuitSignals::received()) return true;
         if (pump && pump->quitRequested()) return true;
+        if (rt.system().quitRequested()) return true;
         if (player && player->failed()) return true;
         if (quitAtScriptEnd && player && player->finished()) return true;
         return limitMs && rt.now() + kEpsilonMs >= *limitMs;

@@ -282,12 +282,13 @@ void Input::compactListeners() {
 }
 
 template <class Call>
-bool Input::callScreen(int kind, bool stopAtFirst, Call call) {
+bool Input::callScreen(int kind, Order order, Call call) {
     ++dispatchDepth_;
     bool handled = false;
     // Listeners added while this runs wait for the next event.
     const std::size_t count = screen_.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::size_t i = order == Order::NewestFirstUntilConsumed ? count - 1 - n : n;
         if (screen_[i].kind != kind) continue;
         std::shared_ptr<EventTarget> owner;
         if (!screen_[i].owner.admits(owner)) {
@@ -300,7 +301,7 @@ bool Input::callScreen(int kind, bool stopAtFirst, Call call) {
         ScreenListener l = screen_[i];
         if (call(l)) {
             handled = true;
-            if (stopAtFirst) break;
+            if (order == Order::NewestFirstUntilConsumed) break;
         }
     }
     --dispatchDepth_;
@@ -310,19 +311,19 @@ bool Input::callScreen(int kind, bool stopAtFirst, Call call) {
 
 bool Input::callScreenTouch(TouchEvent& e) {
     e.object = nullptr;
-    return callScreen(kTouchKind, false, [&e](ScreenListener& l) { return l.touch(e); });
+    return callScreen(kTouchKind, Order::EveryOldestFirst, [&e](ScreenListener& l) { return l.touch(e); });
 }
 
 bool Input::callScreenTap(TapEvent& e) {
     e.object = nullptr;
-    return callScreen(kTapKind, false, [&e](ScreenListener& l) { return l.tap(e); });
+    return callScreen(kTapKind, Order::EveryOldestFirst, [&e](ScreenListener& l) { return l.tap(e); });
 }
 
 bool Input::key(const std::string& keyName, KeyPhase phase) {
     KeyEvent e;
     e.keyName = keyName;
     e.phase = phase;
-    return callScreen(kKeyKind, true, [&e](ScreenListener& l) { return l.key(e); });
+    return callScreen(kKeyKind, Order::NewestFirstUntilConsumed, [&e](ScreenListener& l) { return l.key(e); });
 }
 
 // --- touch marks --------------------------------------------------------------------------------

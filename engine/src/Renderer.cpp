@@ -119,6 +119,7 @@ bool Renderer::open() {
         logLine("renderer: the GL context cannot run the drawing shaders");
         return false;
     }
+    reportFragmentPrecision();
     if (!makeFramebuffers()) {
         logLine("renderer: cannot make the frame buffers");
         return false;
@@ -128,6 +129,17 @@ bool Renderer::open() {
         watching_ = true;
     }
     return true;
+}
+
+// Tells the system whether fragments can be computed at high precision, unless a value was
+// given before (a test's device). A driver without it reports a zero range and precision.
+void Renderer::reportFragmentPrecision() {
+    DeviceInfo& device = rt_.system().device;
+    if (device.highPrecisionFragments) return;
+    GLint range[2] = {0, 0};
+    GLint precision = 0;
+    glGetShaderPrecisionFormat(GL_FRAGMENT_SHADER, GL_HIGH_FLOAT, range, &precision);
+    device.highPrecisionFragments = precision > 0;
 }
 
 // Windowed: resizable, at the screen's size or scaled down to fit the display's usable area.

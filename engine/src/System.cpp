@@ -75,6 +75,11 @@ bool System::showPopup(const std::string& kind, const Value& options) {
     return popupOpener ? popupOpener(kind, options) : true;
 }
 
+void System::requestQuit() {
+    if (!quitRequested_) calls.push_back("quit");
+    quitRequested_ = true;
+}
+
 void System::setStatusBarHidden(bool hidden) { calls.push_back(hidden ? "statusBar hidden" : "statusBar shown"); }
 
 void System::setImmersive(const std::string& mode) { calls.push_back(mode.empty() ? "immersive off" : mode); }

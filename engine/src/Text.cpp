@@ -14,6 +14,7 @@
 
 #include "DrawHelpers.hpp"
 #include "SurfacePixels.hpp"
+#include "engine/Fonts.hpp"
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Texture.hpp"
@@ -37,9 +38,10 @@ std::string firstExisting(std::initializer_list<std::optional<std::string>> cand
     return {};
 }
 
-// Font names resolve in the resource folder, then its fonts/ folder; a missing one logs once
-// and falls back to a font that exists.
-std::string resolveFont(const std::string& name) {
+// Font names go through the alias table (engine/Fonts.hpp), then resolve in the resource
+// folder, then its fonts/ folder; a missing one logs once and falls back to a font that exists.
+std::string resolveFont(const std::string& asked) {
+    const std::string name = fontFileFor(asked);
     static std::unordered_map<std::string, std::string> resolved;
     Runtime* r = Runtime::current();
     const std::string key = (r ? r->system().folders.resource : std::string()) + "\n" + name;

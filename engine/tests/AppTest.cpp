@@ -13,7 +13,9 @@
 #include "engine/App.hpp"
 #include "engine/Log.hpp"
 #include "engine/Render.hpp"
+#include "engine/Runtime.hpp"
 #include "engine/Shapes.hpp"
+#include "engine/Storage.hpp"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -192,6 +194,23 @@ TEST_F(AppRunFixture, HeadlessEndsWithItsScriptOrAfterFiveSeconds) {
     // --seconds wins over the script's end.
     EXPECT_EQ(run({"--headless", "--seconds", "1", "--script", path("road.txt")}), 0);
     EXPECT_NEAR(lastFrameMs, 1000, 1000.0 / 60);
+}
+
+TEST_F(AppRunFixture, AQuitRequestEndsTheLoopAfterItsFrameLikeTheTimeLimit) {
+    onStart = [](Runtime& rt) {
+        rt.timers().performWithDelay(250, [&rt](TimerEvent&) {
+            rt.preferences().save(Value{{"left", "cleanly"}});
+            rt.system().requestQuit();
+            rt.system().requestQuit();  // a second request changes nothing
+        });
+    };
+    EXPECT_EQ(run({"--headless", "--seconds", "5", "--screenshot", path("last.png")}), 0);
+    // The frame that asked still ran to its end (its listeners saw it); no frame came after.
+    EXPECT_NEAR(lastFrameMs, 250, 1000.0 / 60);
+    EXPECT_TRUE(fs::is_regular_file(path("last.png")));
+    std::ifstream prefs(path("data/preferences.json"));
+    const std::string stored((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
+    EXPECT_NE(stored.find("cleanly"), std::string::npos);
 }
 
 TEST_F(AppRunFixture, SecondsZeroStillDrawsOneFrame) {

@@ -470,21 +470,36 @@ TEST_F(InputFixture, TapsDispatchLikeTouchesToTapListeners) {
 
 // --- keys ---------------------------------------------------------------------------------------
 
-TEST_F(InputFixture, KeysGoInOrderOfRegistrationUntilOneConsumes) {
+TEST_F(InputFixture, KeysGoToTheNewestListenerFirstAndStopWhereOneConsumes) {
     Calls keys;
     input.addKeyListener([&](KeyEvent& e) { keys.push_back("first " + e.keyName); return false; });
     const ListenerId consumer = input.addKeyListener([&](KeyEvent& e) {
         keys.push_back(std::string("second ") + (e.phase == KeyPhase::Down ? "down" : "up"));
         return e.phase == KeyPhase::Down;
     });
-    input.addKeyListener([&](KeyEvent&) { keys.push_back("third"); return true; });
+    input.addKeyListener([&](KeyEvent&) { keys.push_back("third"); return false; });
 
-    EXPECT_TRUE(input.key("back", KeyPhase::Down));
-    EXPECT_TRUE(input.key("back", KeyPhase::Up));
+    EXPECT_TRUE(input.key("back", KeyPhase::Down));   // the second consumes: the first never hears it
+    EXPECT_FALSE(input.key("back", KeyPhase::Up));    // nobody consumes: all three, newest first
     input.removeListener(consumer);
-    EXPECT_TRUE(input.key("back", KeyPhase::Down));
-    EXPECT_EQ(keys, (Calls{"first back", "second down", "first back", "second up", "third", "first back",
-                           "third"}));
+    EXPECT_FALSE(input.key("back", KeyPhase::Down));
+    EXPECT_EQ(keys, (Calls{"third", "second down", "third", "second up", "first back", "third", "first back"}));
+}
+
+TEST_F(InputFixture, AKeyListenerAddedOrRemovedDuringAKeyTakesEffectAtTheNextKey) {
+    Calls keys;
+    const ListenerId older = input.addKeyListener([&](KeyEvent&) { keys.push_back("older"); return false; });
+    input.addKeyListener([&, older](KeyEvent&) {
+        keys.push_back("newer");
+        if (keys.size() == 1) {
+            input.addKeyListener([&](KeyEvent&) { keys.push_back("added"); return true; });
+            input.removeListener(older);
+        }
+        return false;
+    });
+    EXPECT_FALSE(input.key("a", KeyPhase::Down));  // the one added waits; the removed one stops at once
+    EXPECT_TRUE(input.key("a", KeyPhase::Up));     // the added one is the newest and consumes
+    EXPECT_EQ(keys, (Calls{"newer", "added"}));
 }
 
 TEST(InputKeys, UnconsumedKeyReportsFalse) {

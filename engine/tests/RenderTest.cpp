@@ -377,6 +377,20 @@ TEST_F(RendererFixture, PicturesWhollyOffTheScreenAreNeitherDrawnNorUploaded) {
     EXPECT_TRUE(near(pixel(width - 5, 10), {255, 0, 0}, 2));
 }
 
+// The renderer reports fragment precision as the driver gives it (llvmpipe and every GL ES 3
+// driver compute highp), and leaves a value alone that was set before it opened.
+TEST_F(RendererFixture, TheRendererReportsFragmentPrecisionUnlessADeviceWasGiven) {
+    EXPECT_EQ(runtime->system().device.highPrecisionFragments, std::optional<bool>(true));
+    for (const bool given : {false, true}) {
+        runtime->system().device.highPrecisionFragments = given;
+        makeRenderer(64, 64);
+        EXPECT_EQ(runtime->system().device.hasHighPrecisionFragments(), given);
+    }
+    DeviceInfo none;
+    EXPECT_FALSE(none.hasHighPrecisionFragments()) << "no renderer has looked: no effects promised";
+    EXPECT_EQ(none.modelName, "desktop");
+}
+
 TEST_F(RendererFixture, NoDisplayGivesNoRendererAndOneLogLine) {
     renderer.reset();
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);

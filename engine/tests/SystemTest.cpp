@@ -92,4 +92,13 @@ TEST(SystemCalls, LinksAndPopupsAreRecordedAndAskTheirOpeners) {
                                                  "statusBar hidden", "immersiveSticky", "activityIndicator off"}));
 }
 
+TEST(SystemQuit, ARequestIsAFlagAndOneRecordedCall) {
+    System s;
+    EXPECT_FALSE(s.quitRequested());
+    s.requestQuit();
+    s.requestQuit();
+    EXPECT_TRUE(s.quitRequested());
+    EXPECT_EQ(s.calls, (std::vector<std::string>{"quit"}));
+}
+
 }  // namespace

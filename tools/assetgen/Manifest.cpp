@@ -378,6 +378,7 @@ void parseList(const std::string& text, const std::string& file, AssetSet& into)
             CopySpec f{r.word(1), (std::filesystem::path(file).parent_path() / r.word(3)).string(), file, line.number,
                        line.text};
             checkRelativePath(r, f.path);
+            checkRelativePath(r, r.word(3));  // the source stays beside the list, too
             if (!std::filesystem::is_regular_file(f.source)) r.fail("file source '" + f.source + "' is missing");
             into.files.push_back(f);
         } else {

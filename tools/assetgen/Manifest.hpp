@@ -1,6 +1,6 @@
 #pragma once
 // The inputs of the generator: sheet manifests (one file per sheet) and lists of single
-// pictures, sounds and fonts. Both are plain line formats so that every problem can be
+// pictures, sounds, fonts and plain files. Both are plain line formats so that every problem can be
 // reported with its file and line.
 #include <filesystem>
 #include <stdexcept>

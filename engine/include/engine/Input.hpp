@@ -64,7 +64,7 @@ public:
 
     // Delivers one phase of a touch now.
     void touch(TouchPhase phase, double x, double y, int id = 0);
-    // Delivers a key event now; true when a listener consumed it.
+    // Delivers a key event now, newest listener first; true when a listener consumed it.
     bool key(const std::string& keyName, KeyPhase phase);
 
     // Gives all later phases of touch `id` to obj (nullptr releases; harmless when none).
@@ -83,6 +83,8 @@ public:
     // Screen listeners that belong to owner (0 and one line when no shared pointer holds it).
     ListenerId addScreenTouchListener(DisplayObject& owner, TouchHandler fn);
     ListenerId addScreenTapListener(DisplayObject& owner, TapHandler fn);
+    // Key listeners: the newest is asked first; one that returns true consumes the key, and the
+    // listeners added before it do not see it.
     ListenerId addKeyListener(KeyHandler fn);
     void removeListener(ListenerId id);
 
@@ -127,8 +129,11 @@ private:
     std::shared_ptr<DisplayObject> focusHandle(int id) const;
     bool isTap(const TouchState& start, double x, double y, double t) const;
     void tap(double x, double y, double touchBeganMs);
+    // Screen listeners all hear a touch or tap, oldest first; key listeners are asked newest
+    // first, and the first that consumes a key keeps it from the older ones.
+    enum class Order { EveryOldestFirst, NewestFirstUntilConsumed };
     template <class Call>
-    bool callScreen(int kind, bool stopAtFirst, Call call);
+    bool callScreen(int kind, Order order, Call call);
     bool callScreenTouch(TouchEvent& e);
     bool callScreenTap(TapEvent& e);
     ListenerId addScreen(ScreenListener l);

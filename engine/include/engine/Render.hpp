@@ -301,6 +301,7 @@ private:
     bool open();
     bool openWindow();
     bool makeFramebuffers();
+    void reportFragmentPrecision();
     void close();
     void makeCurrent();
     void resolve();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/CallbackList.hpp"
+#include "engine/DeviceInfo.hpp"
 #include "engine/Events.hpp"
 
 namespace engine {
@@ -33,6 +34,7 @@ public:
     std::string platformName = "Linux";
     int pixelWidth = 540, pixelHeight = 960;
     Folders folders;
+    DeviceInfo device;
 
     // A path inside one of the folders; nothing when `relative` would leave it ("..", a second
     // leading slash, a backslash at the start) or is empty. One leading "/" means "inside the
@@ -60,11 +62,16 @@ public:
     void setImmersive(const std::string& mode);
     void setActivityIndicator(bool on);
 
+    // Asks the app to end: the loop stops after the frame that is running (recorded as "quit").
+    void requestQuit();
+    bool quitRequested() const { return quitRequested_; }
+
     // What was asked of the system, one line each, for tests: "openURL <url>", "popup rateApp", ...
     std::vector<std::string> calls;
 
 private:
     CallbackList<SystemEvent&> listeners_;
+    bool quitRequested_ = false;
 };
 
 }  // namespace engine

@@ -9,7 +9,6 @@
 namespace Classes::Sound {
 
 namespace {
-constexpr double kMusicVolume = 0.6;
 constexpr double kMusicFadeInMs = 5000;
 constexpr double kEffectVolume = 0.9;
 constexpr double kSwipeVolume = 0.5;
@@ -25,9 +24,17 @@ bool isChannel(int ch) { return ch >= 1 && ch <= engine::Audio::kChannels; }
 int advance(int cursor, int first, int last) { return cursor >= last ? first : cursor + 1; }
 }  // namespace
 
-SoundControl::SoundControl(engine::Runtime& rt) : rt_(rt) {}
+SoundControl::SoundControl(engine::Runtime& rt) : SoundControl(rt, Rules{}) {}
+
+SoundControl::SoundControl(engine::Runtime& rt, Rules rules) : rt_(rt), rules_(std::move(rules)) {}
 
 engine::Audio* SoundControl::audio() const { return engine::audio(rt_); }
+
+bool SoundControl::hasTableFor(const char* call) const {
+    if (hasRegistry_ || !rules_.refuseWithoutTable) return true;
+    engine::logLine(std::string("sound: ") + call + " with no effect table (construct first); nothing done");
+    return false;
+}
 
 void SoundControl::construct() {
     dispose_added_sounds();  // a second construct must not strand what the first loaded
@@ -49,7 +56,7 @@ void SoundControl::prepare_effect(const std::vector<std::pair<std::string, std::
         engine::logLine("sound: prepare_effect after dispose; nothing registered");
         return;
     }
-    for (const auto& [name, file] : nameToFile) registerSound(name, file);
+    for (const auto& [name, file] : nameToFile) registerSound(name, rules_.effectFile ? rules_.effectFile(file) : file);
 }
 
 void SoundControl::registerSound(const std::string& name, const std::string& file) {
@@ -79,6 +86,7 @@ void SoundControl::freeIfUnused(engine::SoundHandle sound) {
 }
 
 void SoundControl::dispose_sounds(const std::vector<std::string>& names) {
+    if (!hasTableFor("dispose_sounds")) return;
     for (const auto& name : names) {
         auto it = std::find_if(registry_.begin(), registry_.end(), [&](const Entry& e) { return e.name == name; });
         if (it == registry_.end()) continue;
@@ -143,13 +151,14 @@ engine::AudioCompletionHandler SoundControl::whenDone(std::function<void(SoundCo
 void SoundControl::sendSoundComplete() { dispatchEvent("onSoundComplete"); }
 
 void SoundControl::play_effect(const std::string& name) {
-    const double volume = name == "swipe" ? kSwipeVolume : kEffectVolume;
+    if (!hasTableFor("play_effect") || !switchAllows()) return;
+    const double volume = name == "swipe" && rules_.quieterSwipe ? kSwipeVolume : kEffectVolume;
     playOn(takeEffectChannel(), name, volume, 0,
            whenDone([](SoundControl& s, const engine::AudioCompletion&) { s.sendSoundComplete(); }));
 }
 
 void SoundControl::play_effect_single(const std::string& name) {
-    if (!enabled_ || singleName_ == name) return;
+    if (!hasTableFor("play_effect_single") || !enabled_ || singleName_ == name) return;
     // Any end clears the name, also a cut-off: the rotation reusing the channel, or the music
     // stopping every channel. A name that started nothing (not registered, no audio) is not
     // held at all: no end would ever clear it, and it would stay silenced for the run.
@@ -162,6 +171,7 @@ void SoundControl::play_effect_single(const std::string& name) {
 }
 
 void SoundControl::play_effectseq(const std::vector<std::string>& names) {
+    if (!hasTableFor("play_effectseq") || !switchAllows()) return;
     if (auto* a = audio()) a->stop(kSequenceChannel);
     if (names.empty()) return;
     const std::string second = names.size() > 1 ? names[1] : std::string();
@@ -178,14 +188,17 @@ void SoundControl::play_effectseq(const std::vector<std::string>& names) {
 // --- loops ---------------------------------------------------------------------------------
 
 int SoundControl::play_loop(const std::string& name) {
-    loopCursor_ = advance(loopCursor_, kFirstLoopChannel, kLastLoopChannel);
-    playOn(loopCursor_, name, std::nullopt, kEndless, nullptr);
-    return loopCursor_;
+    return playLoopWrappingTo(kFirstLoopChannel, name).value_or(loopCursor_);
 }
 
 std::optional<int> SoundControl::play_loop2(const std::string& name) {
     if (!enabled_) return std::nullopt;
-    loopCursor_ = advance(loopCursor_, kFirstLoop2Channel, kLastLoopChannel);
+    return playLoopWrappingTo(kFirstLoop2Channel, name);
+}
+
+std::optional<int> SoundControl::playLoopWrappingTo(int wrapTo, const std::string& name) {
+    if (!hasTableFor("play_loop") || !switchAllows()) return std::nullopt;
+    loopCursor_ = advance(loopCursor_, wrapTo, kLastLoopChannel);
     playOn(loopCursor_, name, std::nullopt, kEndless, nullptr);
     return loopCursor_;
 }
@@ -212,7 +225,7 @@ void SoundControl::play_music(std::optional<std::string> path) {
     a->stopAll();
     if (music_) a->unload(music_);  // stopped above, so freed at once
     music_ = a->openStream(*musicPath_);
-    a->setVolume(kMusicChannel, kMusicVolume);
+    a->setVolume(kMusicChannel, rules_.musicVolume);
     engine::PlayOptions o;
     o.channel = kMusicChannel;
     o.loops = kEndless;

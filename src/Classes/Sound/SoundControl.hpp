@@ -23,7 +23,19 @@ public:
     static constexpr int kSequenceChannel = 7;
     static constexpr int kFirstEffectChannel = 8, kLastEffectChannel = 32;
 
+    // Where a variant of the service differs (common/comp_sound-control); the defaults are the
+    // app's own service.
+    struct Rules {
+        double musicVolume = 0.6;
+        bool quieterSwipe = true;        // "swipe" at 0.5 rather than the effects' 0.9
+        bool switchGatesAll = false;     // every effect, loop and sequence obeys the switch
+        bool refuseWithoutTable = false;  // effect calls before construct or after dispose log
+        // The file a registered name loads; null: the name's file as given.
+        std::function<std::string(const std::string&)> effectFile;
+    };
+
     explicit SoundControl(engine::Runtime& rt);
+    SoundControl(engine::Runtime& rt, Rules rules);
 
     // Makes the empty registry and puts the service group on the stage.
     void construct();
@@ -36,6 +48,9 @@ public:
     int play_loop(const std::string& name);
     void stop_loop(std::optional<int> channel);
     std::optional<int> play_loop2(const std::string& name);
+    // A loop on the next loop channel, 2 to 6 wrapping to `wrapTo`; nothing when the switch
+    // keeps it silent.
+    std::optional<int> playLoopWrappingTo(int wrapTo, const std::string& name);
     void stop_loop2(std::optional<int> channel) { stop_loop(channel); }
     int get_channel() const { return loopCursor_; }
     void setLoopVolume(int channel, double volume);
@@ -68,6 +83,9 @@ private:
     };
 
     engine::Audio* audio() const;
+    // False (with one line) when the rules refuse effect calls now.
+    bool hasTableFor(const char* call) const;
+    bool switchAllows() const { return enabled_ || !rules_.switchGatesAll; }
     const Entry* find(const std::string& name) const;
     void registerSound(const std::string& name, const std::string& file);
     void freeIfUnused(engine::SoundHandle sound);
@@ -81,6 +99,7 @@ private:
     void savePreferenceSound(const char* value);
 
     engine::Runtime& rt_;
+    Rules rules_;
     bool enabled_ = true;
     bool hasRegistry_ = false;
     std::vector<Entry> registry_;  // few names: a list keeps the order of registration

@@ -26,10 +26,20 @@ void Backbutton::removelistener() {
     listener_ = 0;
 }
 
-void Backbutton::push(Handler handler) { stack_.push_back(std::move(handler)); }
+Backbutton::Token Backbutton::push(Handler handler) {
+    const Token token = nextToken_++;
+    stack_.push_back({token, std::move(handler)});
+    return token;
+}
 
 void Backbutton::pop() {
     if (!stack_.empty()) stack_.pop_back();
+}
+
+bool Backbutton::popIfTop(Token token) {
+    if (stack_.empty() || stack_.back().token != token) return false;
+    stack_.pop_back();
+    return true;
 }
 
 void Backbutton::reset() { stack_.clear(); }
@@ -39,7 +49,7 @@ void Backbutton::simulate_back() { callTopThenPop(); }
 void Backbutton::callTopThenPop() {
     if (stack_.empty()) return;
     // A copy: the handler may reset or push, which would free the one being called.
-    Handler top = stack_.back();
+    Handler top = stack_.back().handler;
     if (top) top();
     pop();
 }

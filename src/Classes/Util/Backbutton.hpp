@@ -3,6 +3,7 @@
 // handler on top, then removes whatever is on top after the call (so a handler that pushes
 // itself again stays). Once a back key has gone down, the key never leaves the app.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -26,8 +27,14 @@ public:
     void initlistener();
     void removelistener();
 
-    void push(Handler handler);
+    // What push gives back, to take off exactly that entry later.
+    using Token = std::uint64_t;
+
+    Token push(Handler handler);
     void pop();
+    // Pops only while the entry of `token` is on top: a component whose entry may already be
+    // gone (the back key took it) never pops its caller's.
+    bool popIfTop(Token token);
     void reset();
     // What a press does to the stack, without a key.
     void simulate_back();
@@ -41,8 +48,14 @@ public:
 private:
     void callTopThenPop();
 
+    struct Entry {
+        Token token;
+        Handler handler;
+    };
+
     engine::Runtime& rt_;
-    std::vector<Handler> stack_;
+    std::vector<Entry> stack_;
+    Token nextToken_ = 1;
     engine::ListenerId listener_ = 0;
 };
 

@@ -237,6 +237,37 @@ TEST_F(GeneratedAssetsFixture, CopiedFilesAreTheirSourcesUnderTheirNames) {
     }
 }
 
+// The files the common components name: the gate's pictures at the sizes it lays them out, the
+// two language lists and a word list for every language of the list.
+TEST_F(GeneratedAssetsFixture, TheCommonComponentsFindTheirFiles) {
+    const std::tuple<const char*, int, int> pictures[] = {
+        {"common/Images/parent-gate/parent_lock.png", 538, 366},
+        {"common/Images/parent-gate/pl_close.png", 42, 42},
+        {"common/Images/parent-gate/answer-button.png", 92, 60},
+        {"common/Images/parent-gate/button_error.png", 44, 44},
+    };
+    for (const auto& [path, w, h] : pictures) {
+        Surface s = picture(path);
+        EXPECT_EQ(cairo_image_surface_get_width(s.get()), w) << path;
+        EXPECT_EQ(cairo_image_surface_get_height(s.get()), h) << path;
+    }
+    auto keys = [](const std::string& text) {
+        std::vector<std::string> out;
+        for (std::size_t at = text.find("<key>"); at != std::string::npos; at = text.find("<key>", at + 1))
+            out.push_back(text.substr(at + 5, text.find("</key>", at) - at - 5));
+        return out;
+    };
+    const std::vector<std::string> languages = keys(test::readFile(kOut / "Assets/Sound/Speech/languages.plist"));
+    EXPECT_EQ(languages.size(), 8u);
+    EXPECT_NE(std::find(languages.begin(), languages.end(), "en"), languages.end());
+    EXPECT_EQ(keys(test::readFile(kOut / "Assets/farm/sounds/Speech/languages.plist")), languages);
+    for (const auto& code : languages) {
+        const fs::path words = kOut / ("Assets/Sound/Speech/farm/Speech/" + code + "/data.plist");
+        EXPECT_GE(keys(test::readFile(words)).size(), 3u) << words;
+        EXPECT_FALSE(fs::exists(words.parent_path() / "first.mp3")) << "no speech pack ships";
+    }
+}
+
 TEST_F(GeneratedAssetsFixture, EveryFramePictureAndSoundHasItsOwnRecipe) {
     EXPECT_EQ(listPlain(set()), std::vector<std::string>{});
 }

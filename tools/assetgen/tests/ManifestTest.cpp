@@ -235,6 +235,7 @@ TEST(BadList, StopsWithFileLineAndReason) {
         {"file Privacy.txt from text/none.html\n", 1, "file source 'text/none.html' is missing"},
         {"file Privacy.txt text/Privacy.html\n", 1, "expected 'file PATH from SOURCE'"},
         {"file ../Privacy.txt from text/Privacy.html\n", 1, "must be relative and stay inside"},
+        {"file a.plist from ../outside.plist\n", 1, "must be relative and stay inside"},
         {"colour red\n", 1, "unknown word 'colour'"},
     };
     for (const auto& c : cases) {
@@ -248,9 +249,15 @@ TEST(BadList, StopsWithFileLineAndReason) {
 
 TEST(SharedSheets, TheCopiedFilesComeFromBesideTheirList) {
     AssetSet set = loadAssets(kAssets);
-    ASSERT_EQ(set.files.size(), 1u);
-    EXPECT_EQ(set.files[0].path, "Privacy.txt");
-    EXPECT_EQ(std::filesystem::path(set.files[0].source), std::filesystem::path(kAssets) / "text/Privacy.html");
+    auto sourceOf = [&](const std::string& path) {
+        for (const auto& f : set.files)
+            if (f.path == path) return std::filesystem::path(f.source);
+        return std::filesystem::path();
+    };
+    EXPECT_EQ(set.files.size(), 11u) << "the policy, two language lists and eight word lists";
+    EXPECT_EQ(sourceOf("Privacy.txt"), std::filesystem::path(kAssets) / "text/Privacy.html");
+    EXPECT_EQ(sourceOf("Assets/Sound/Speech/farm/Speech/de/data.plist"),
+              std::filesystem::path(kAssets) / "speech/farm/de/data.plist");
 }
 
 TEST(BadList, SameSoundNameInTwoRecipeSetsIsFine) {
