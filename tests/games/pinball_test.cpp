@@ -414,6 +414,21 @@ TEST_F(PinballFixture, TheArrowsMoveTheChildsPaddleFiveUnitsAFrameBetweenItsBoun
     EXPECT_LT(paddle.x, R() - 61);
 }
 
+// As written: the arrows' steps are not the game's, so the back key's pause leaves a held arrow
+// moving the paddle on to its bound under the dialog.
+TEST_F(PinballFixture, TheBackKeyPausesTheGameButAHeldArrowMovesOn) {
+    engine::DisplayObject& paddle = *game().playerPaddle();
+    const engine::Bounds b = game().arrow(false)->contentBounds();
+    run.driver.press((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    run.advance(100);
+    run.driver.back();
+    run.advance(100);
+    ASSERT_TRUE(game().isPaused());
+    EXPECT_TRUE(world().isPaused());
+    run.advance(2000);
+    EXPECT_NEAR(paddle.x, L() + 61, 1e-3);
+}
+
 TEST_F(PinballFixture, CleanWithAnArrowHeldLeavesNoStep) {
     auto maker = game().maker()->selfAs<Player>();
     auto paddle = game().playerPaddle()->self();
