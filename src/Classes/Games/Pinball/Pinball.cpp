@@ -120,7 +120,7 @@ void Pinball::addArrows(double W, double H) {
         const double w = arrow->off->width() * arrow->off->xScale, h = arrow->off->height() * arrow->off->yScale;
         arrow->x = right ? W - kArrowMargin - w : kArrowMargin;
         arrow->y = H - kArrowMargin - h;
-        auto area = engine::newRect(arrow.get(), right ? w - 2 * w : 0, h - 2 * h, 2 * w, 2 * h);
+        auto area = engine::newRect(arrow.get(), right ? -w : 0, -h, 2 * w, 2 * h);
         area->anchorX = area->anchorY = 0;
         area->setAlpha(0);
         area->isHitTestable = true;
