@@ -260,19 +260,23 @@ void Physics::moveBodiesToObjects() {
             orphans.push_back(body);  // the object died without leaving the tree
             continue;
         }
-        if (!body->b2_) continue;
-        const Affine parent = parentTransform(*obj);
-        const Body::Sync& s = body->synced_;
-        if (obj->x == s.x && obj->y == s.y && obj->rotation == s.rotation && sameTransform(parent, s.parent)) continue;
-        const Vec2 at = parent.apply(obj->x, obj->y);
-        body->b2_->SetTransform(b2v(toWorld(at)), static_cast<float>(toRadians(obj->rotation + angleOf(parent))));
-        wakeAround(*body->b2_);
-        body->synced_ = {obj->x, obj->y, obj->rotation, parent};
+        moveBodyToObject(*body, *obj);
     }
     for (auto& body : orphans) {
         std::erase_if(bodies_, [&](const auto& kv) { return kv.second == body; });
         detachBody(*body);
     }
+}
+
+void Physics::moveBodyToObject(Body& body, const DisplayObject& obj) {
+    if (!body.b2_) return;
+    const Affine parent = parentTransform(obj);
+    const Body::Sync& s = body.synced_;
+    if (obj.x == s.x && obj.y == s.y && obj.rotation == s.rotation && sameTransform(parent, s.parent)) return;
+    const Vec2 at = parent.apply(obj.x, obj.y);
+    body.b2_->SetTransform(b2v(toWorld(at)), static_cast<float>(toRadians(obj.rotation + angleOf(parent))));
+    wakeAround(*body.b2_);
+    body.synced_ = {obj.x, obj.y, obj.rotation, parent};
 }
 
 // A moved static body does not wake what sleeps against it or hangs from it; this does.

@@ -47,6 +47,10 @@ void Physics::adoptJoint(const std::shared_ptr<Joint>& joint, bool bodiesLive) {
             detachJoint(*joint);  // a body went while the joint waited
             return;
         }
+        // Joined where the objects are now: one placed by code since the last step would
+        // otherwise be joined at its old place, and the joint would hold that offset for good.
+        for (Body* body : {a.get(), b.get()})
+            if (auto obj = body ? body->object_.lock() : nullptr; obj && !obj->isRemoved()) moveBodyToObject(*body, *obj);
         joint->b2_ = joint->create(world_->world, needsA ? a->b2_ : world_->ground, b->b2_);
         joint->b2_->GetUserData().pointer = reinterpret_cast<uintptr_t>(joint.get());
     });

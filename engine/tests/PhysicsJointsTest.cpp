@@ -48,6 +48,29 @@ TEST_F(PhysicsFixture, MasslessWeldedLookFollowsWithoutPinningItsCarrier) {
     EXPECT_NEAR(look->x, ball->x, 0.5);
 }
 
+// A body follows its object at the next step; a joint made before then is made where the
+// objects are now, not where their bodies were.
+TEST_F(PhysicsFixture, AJointJoinsObjectsWhereCodeHasJustPutThem) {
+    world.setGravity(0, 0);
+    for (JointKind kind : {JointKind::Weld, JointKind::Pivot}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        // The ball's body is still at (100, 100) when the look's is made at the ball's new place.
+        auto ball = box(100, 100, 30, 30);
+        world.addBody(*ball);
+        ball->x = 300, ball->y = 200;
+        auto look = box(300, 200, 4, 4);
+        world.addBody(*look, {.fixtures = {FixtureDef{.isSensor = true, .radius = 2}}, .isFixedRotation = true});
+        if (kind == JointKind::Weld) world.newWeldJoint(*ball, *look, 300, 200);
+        if (kind == JointKind::Pivot) world.newPivotJoint(*ball, *look, 300, 200);
+        seconds(0.5);
+        EXPECT_NEAR(ball->x, 300, 0.5);
+        EXPECT_NEAR(ball->y, 200, 0.5);
+        EXPECT_LT(distance(*ball, *look), 0.5);
+        ball->removeSelf();
+        look->removeSelf();
+    }
+}
+
 TEST_F(PhysicsFixture, TouchJointPullsTowardItsTargetUntilRemoved) {
     world.setGravity(0, 0);
     auto b = box(100, 100, 30, 30);

@@ -442,6 +442,8 @@ private:
     void stepWorld();
     void runDeferred();
     void moveBodiesToObjects();
+    // Where code or a tween put the object since the last sync; nothing when it is there.
+    void moveBodyToObject(Body& body, const DisplayObject& obj);
     void moveObjectsToBodies();
     void wakeAround(b2Body& moved);
     void deliverReports();

@@ -1,7 +1,6 @@
 #pragma once
-// The scene of the pull game on the live game template. Not built
-// yet: it follows the template, and its declaration has no build hook, so its card logs one
-// line and the menu stays.
+// The table ball's scene on the live game template: no background of its own (the game draws
+// it), a world without gravity started in create, and the game's `onGameEnd`.
 namespace Scenes::Games::Pinball {
 
 inline constexpr const char* kSceneName = "Scenes.Games.Pinball";

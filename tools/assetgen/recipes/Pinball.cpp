@@ -127,20 +127,25 @@ void ballTrail(Canvas& c) {
     for (int i = 0; i < 5; ++i) sparkle(cr, b.x + b.w * r.uniform(0.3, 0.7), b.y + b.h * r.uniform(0.2, 0.85), b.w * 0.08, p::white);
 }
 
-// The goal net (shown at half its height): two posts and a net between them.
+// A goal seen from above, drawn twice as tall as it shows (the game halves its height): a red
+// frame striped in white round a dark pocket of net with a square mesh, and a round post at
+// each end. Both goals use it, so it is the same from either side.
 void goalArea(Canvas& c) {
     cairo_t* cr = c.cr();
-    Box b = c.box();
-    Space s(b, b.w, b.h);
-    Path mouth = boxAt(s, 6, 4, b.w - 12, b.h - 8, 10);
-    fill(cr, mouth, p::white.alpha(0.35));
+    Space s(c.box(), 168, 54);
+    paint(cr, boxAt(s, 2, 2, 164, 50, 9), Look(p::red).width(outline(s, 1.4)).lineColor(p::red.darker(0.45)).noShadow());
+    for (double x = 22; x < 150; x += 24)
+        for (double y : {3.0, 45.5}) fill(cr, boxAt(s, x, y, 11, 5.5, 0), p::white.alpha(0.9));
+    Path pocket = boxAt(s, 13, 10, 142, 34, 5);
+    fill(cr, pocket, p::night.alpha(0.85));
     {
-        ClipTo clip(cr, mouth);
-        for (double x = 0; x < b.w; x += 10) line(cr, s, {{x, 0}, {x + 14, b.h}}, p::white.alpha(0.8), 1.2);
-        for (double x = 0; x < b.w + 14; x += 10) line(cr, s, {{x, 0}, {x - 14, b.h}}, p::white.alpha(0.8), 1.2);
+        ClipTo clip(cr, pocket);
+        const Color mesh = p::white.alpha(0.7);
+        for (double x = 13; x <= 155; x += 9) line(cr, s, {{x, 10}, {x, 44}}, mesh, 1.1);
+        for (double y = 10; y <= 44; y += 8.5) line(cr, s, {{13, y}, {155, y}}, mesh, 2.0);
     }
-    stroke(cr, mouth, p::white, 2.5);
-    for (double x : {6.0, b.w - 6}) paint(cr, circleAt(s, x, b.h / 2, 6), soft(p::yellow, s, 1.4));
+    stroke(cr, pocket, p::red.darker(0.45), s.S(1.6));
+    for (double x : {8.0, 160.0}) paint(cr, ellipseAt(s, x, 27, 7, 14), soft(p::white, s, 1.2));
 }
 
 // The bumper: a round star bumper, its circle centred where the game anchors it (0.5, 0.45).
