@@ -11,6 +11,10 @@
 //   wait MS                    MS of app time
 //   screenshot FILE            a picture of the stage as it is now
 //   system suspend|resume      a system event
+//   press X Y                  one phase of a touch now: began, moved, ended or cancelled, so
+//   move X Y                   that a finger can stay down across waits and screenshots
+//   release X Y
+//   cancel X Y
 //   # comment                  (blank lines too) nothing
 // Words are separated by spaces, tabs, carriage returns, form feeds and vertical tabs; a line of
 // nothing else is blank. Coordinates are content units.
@@ -23,7 +27,7 @@
 
 namespace engine {
 
-enum class ScriptOp { Tap, TapObject, Drag, Back, Wait, Screenshot, System };
+enum class ScriptOp { Tap, TapObject, Drag, Back, Wait, Screenshot, System, Press, Move, Release, Cancel };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Wait;

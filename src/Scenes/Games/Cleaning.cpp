@@ -1,10 +1,14 @@
 #include "Scenes/Games/Cleaning.hpp"
 
-#include "Scenes/Games/GameDeclaration.hpp"
+#include "Classes/Games/Cleaning/Cleaning.hpp"
+#include "Scenes/Games/SceneBase.hpp"
 
 namespace Scenes::Games::Cleaning {
 namespace {
 
+std::shared_ptr<Classes::Games::GameObject> buildGame(SceneBase&) { return Classes::Games::Cleaning::Cleaning::construct(); }
+
+// The game draws its own sky, so the template lays no background.
 [[maybe_unused]] const bool declared = declareGame({
     .scene = kSceneName,
     .rules = {
@@ -15,6 +19,8 @@ namespace {
         .destroyRemovesGame = true,
         .pause = {.dialogPausesGame = false, .buttonSound = false},
     },
+    .completionEvent = Classes::Games::Cleaning::kGameEndEvent,
+    .build = buildGame,
 });
 
 }  // namespace

@@ -1,0 +1,133 @@
+// The pony washing's game object in its scene: the layout, the stages one after the other with
+// their bar, a grab during the vanish wait, the end 7200 ms after the sun is let go, and leaving
+// during the finale.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Classes/Games/Cleaning/Sun.hpp"
+#include "Classes/Games/Cleaning/Wind.hpp"
+#include "engine/Runtime.hpp"
+#include "games/cleaning_fixture.hpp"
+
+namespace {
+
+using namespace Classes::Games::Cleaning;
+constexpr const char* kMenu = "Scenes.scene-main-menu";
+
+class CleaningFixture : public ::testing::Test {
+protected:
+    CleaningFixture() {
+        c.enter();
+        listenForTheEnd();
+    }
+    void listenForTheEnd() {
+        c.game()->addEventListener(kGameEndEvent, [this](engine::Event& e) {
+            endAt.push_back(c.run.rt.now());
+            stars = e["stars"].get<int>();
+            return false;
+        });
+    }
+    // Plays stages 1 to `last`, each through its release.
+    void playUpTo(int last) {
+        for (int s = 1; s <= last; ++s) {
+            c.playStage(s);
+            if (s < last) c.run.advance(Cleaning::kVanishMs + 100);
+        }
+    }
+
+    cleaningtest::CleaningRun c;
+    std::vector<double> endAt;
+    int stars = -1;
+};
+
+TEST_F(CleaningFixture, ThePonyTheBarAndTheFirstToolStandWhereTheyBelong) {
+    Cleaning& g = *c.game();
+    EXPECT_DOUBLE_EQ(g.background()->bottomPosition, -452.5);
+    EXPECT_DOUBLE_EQ(g.pony()->x, 0.25 * c.W());
+    EXPECT_DOUBLE_EQ(g.pony()->y, c.H() - 452.5 - (g.pony()->type == 2 ? 30 : 0));
+    const engine::Bounds bar = g.bar()->contentBounds();
+    EXPECT_NEAR(g.bar()->y, 0.21 * c.H(), 1e-9);
+    EXPECT_NEAR((bar.xMin + bar.xMax) / 2, c.W() / 2, 15) << "centred by its base and end mark";
+    ASSERT_NE(dynamic_cast<Wind*>(g.tool()), nullptr);
+    EXPECT_EQ(g.tool()->x, 75);
+    EXPECT_NEAR(g.tool()->y, 0.35 * c.H(), 1e-9);
+    EXPECT_EQ(g.stage(), 1);
+    // The clouds fit the screen's width.
+    EXPECT_NEAR(g.background()->clouds()->contentBounds().xMax - g.background()->clouds()->contentBounds().xMin, c.W(), 0.5);
+}
+
+// Each stage's icon pulses once, when its bar is first full; the stages come in their order.
+TEST_F(CleaningFixture, EveryStageEndsAtTheMoveAfterItsLastItemWithOnePulseOfItsIcon) {
+    const char* icons[] = {"bar-blow", "bar-sponge", "bar-rain", "bar-sun"};
+    for (int s = 1; s <= 4; ++s) {
+        SCOPED_TRACE(icons[s - 1]);
+        ASSERT_EQ(c.game()->stage(), s);
+        engine::DisplayObject* icon = c.game()->bar()->icon();
+        int pulses = 0;
+        bool up = false;
+        const auto id = c.run.rt.addFrameListener([&](double) {
+            const bool nowUp = icon->xScale > 1.5;
+            if (nowUp && !up) ++pulses;
+            up = nowUp;
+        });
+        c.playStage(s);
+        c.run.advance(Cleaning::kVanishMs + 100);
+        c.run.rt.removeFrameListener(id);
+        const bool noDrops = s == 4 && c.game()->pony()->drops().total == 0;
+        EXPECT_EQ(pulses, noDrops ? 0 : 1);
+    }
+    EXPECT_EQ(c.game()->stage(), 5);
+    EXPECT_EQ(c.game()->tool(), nullptr);
+}
+
+TEST_F(CleaningFixture, AGrabDuringTheVanishWaitHoldsTheNextStageUntilTheNextRelease) {
+    c.playStage(1);
+    c.run.advance(300);
+    Tool* wind = c.game()->tool();
+    c.run.driver.press(wind->x, wind->y);
+    c.run.advance(2000);
+    EXPECT_EQ(c.game()->stage(), 1) << "the wait was stopped";
+    EXPECT_EQ(c.game()->tool(), wind);
+    c.run.driver.release(wind->x, wind->y);
+    c.run.advance(Cleaning::kVanishMs - 50);
+    EXPECT_EQ(c.game()->stage(), 1);
+    c.run.advance(100);
+    EXPECT_EQ(c.game()->stage(), 2);
+}
+
+TEST_F(CleaningFixture, TheGameEndsWithThreeStars7200MsAfterTheSunIsLetGo) {
+    playUpTo(4);
+    const double released = c.run.rt.now();
+    c.run.advance(7200 - 50);
+    EXPECT_TRUE(endAt.empty());
+    c.run.advance(100);
+    ASSERT_EQ(endAt.size(), 1u);
+    EXPECT_NEAR(endAt[0] - released, 7200, 20);
+    EXPECT_EQ(stars, 3);
+    EXPECT_EQ(c.run.plays("aplauz.mp3"), 1);
+    c.run.advance(2000);
+    EXPECT_NE(c.run.gameScene()->completedDialog(), nullptr);
+    EXPECT_EQ(endAt.size(), 1u);
+}
+
+// Left during the finale, the game gets no fireworks and sends no end event.
+TEST_F(CleaningFixture, LeavingDuringTheFinaleLeavesTheGameAlone) {
+    for (double into : {1000.0, 4000.0}) {
+        SCOPED_TRACE(into);
+        endAt.clear();
+        playUpTo(4);
+        c.run.advance(Cleaning::kVanishMs + into);
+        const auto game = c.game()->self();
+        c.run.enter(kMenu);
+        const int children = static_cast<engine::Group&>(*game).numChildren();
+        c.run.advance(10000);
+        EXPECT_TRUE(endAt.empty());
+        EXPECT_EQ(static_cast<engine::Group&>(*game).numChildren(), children);
+        EXPECT_EQ(c.run.current(), kMenu);
+        c.enter();
+        listenForTheEnd();
+    }
+}
+
+}  // namespace
