@@ -7,6 +7,7 @@
 
 #include "Classes/Games/Cleaning/Sun.hpp"
 #include "Classes/Games/Cleaning/Wind.hpp"
+#include "Classes/Graphics/Button.hpp"
 #include "engine/Runtime.hpp"
 #include "games/cleaning_fixture.hpp"
 
@@ -47,14 +48,27 @@ TEST_F(CleaningFixture, ThePonyTheBarAndTheFirstToolStandWhereTheyBelong) {
     EXPECT_DOUBLE_EQ(g.pony()->x, 0.25 * c.W());
     EXPECT_DOUBLE_EQ(g.pony()->y, c.H() - 452.5 - (g.pony()->type == 2 ? 30 : 0));
     const engine::Bounds bar = g.bar()->contentBounds();
-    EXPECT_NEAR(g.bar()->y, 0.21 * c.H(), 1e-9);
     EXPECT_NEAR((bar.xMin + bar.xMax) / 2, c.W() / 2, 15) << "centred by its base and end mark";
+    // At 0.21 H, or lower where it would lie under the pause button (this narrow screen).
+    const engine::Bounds button = c.run.gameScene()->pauseButton()->contentBounds();
+    EXPECT_GT(g.bar()->y, 0.21 * c.H());
+    EXPECT_GT(bar.yMin, button.yMax) << "clear of the pause button";
+    EXPECT_LT(bar.yMin, button.yMax + 10);
     ASSERT_NE(dynamic_cast<Wind*>(g.tool()), nullptr);
     EXPECT_EQ(g.tool()->x, 75);
     EXPECT_NEAR(g.tool()->y, 0.35 * c.H(), 1e-9);
     EXPECT_EQ(g.stage(), 1);
     // The clouds fit the screen's width.
     EXPECT_NEAR(g.background()->clouds()->contentBounds().xMax - g.background()->clouds()->contentBounds().xMin, c.W(), 0.5);
+}
+
+// On the tablet the bar clears the pause button where it is.
+TEST(CleaningLayout, OnTheTabletTheBarStandsAtAFifthOfTheHeight) {
+    cleaningtest::CleaningRun c(gametest::Screen{768, 1024});
+    c.enter();
+    EXPECT_NEAR(c.game()->bar()->y, 0.21 * c.H(), 1e-9);
+    const engine::Bounds bar = c.game()->bar()->contentBounds();
+    EXPECT_GT(bar.xMin, c.run.gameScene()->pauseButton()->contentBounds().xMax);
 }
 
 // Each stage's icon pulses once, when its bar is first full; the stages come in their order.
