@@ -144,4 +144,27 @@ TEST_F(CleaningFixture, LeavingDuringTheFinaleLeavesTheGameAlone) {
     }
 }
 
+// The scene hides again at the end of the change ("did"): by then the menu has started its own
+// tweens, which must run on; the game's own are cancelled.
+TEST_F(CleaningFixture, TheHideAtTheEndOfTheChangeCancelsOnlyTheGamesTweens) {
+    const Tool& t = *c.game()->tool();
+    c.run.driver.press(t.x, t.y);  // the wind's stream flickers
+    engine::SceneOptions slide;
+    slide.effect = engine::SceneEffect::SlideLeft;
+    slide.time = 400;
+    c.run.rt.scenes().gotoScene(kMenu, slide);
+    c.run.advance(100);
+    auto outside = engine::newRect(nullptr, 0, 0, 1, 1);
+    engine::TweenOptions o;
+    o.time = 3000;
+    o.set("x", 100);
+    const auto tween = c.run.rt.tweens().to(outside, o);
+    c.run.driver.move(t.x + 5, t.y);  // a move during the change starts the stream again
+    c.run.advance(600);
+    EXPECT_EQ(c.run.current(), kMenu);
+    EXPECT_TRUE(tween->isActive()) << "a tween of the next scene's time runs on";
+    c.run.driver.release(t.x, t.y);
+    outside->removeSelf();
+}
+
 }  // namespace
