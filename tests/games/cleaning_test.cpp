@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "Classes/Games/Cleaning/Accessories.hpp"
 #include "Classes/Games/Cleaning/Sun.hpp"
 #include "Classes/Games/Cleaning/Wind.hpp"
 #include "Classes/Graphics/Button.hpp"
@@ -142,6 +143,34 @@ TEST_F(CleaningFixture, LeavingDuringTheFinaleLeavesTheGameAlone) {
         c.enter();
         listenForTheEnd();
     }
+}
+
+// The dress-up stage (no road enters it): each accessory dragged onto its silhouette snaps
+// there; a drop away from it goes back to the tray; after the third, fireworks and the end.
+TEST_F(CleaningFixture, TheDressUpStageTakesThreeAccessoriesThenEnds) {
+    c.game()->startDressUp();
+    auto* dressUp = dynamic_cast<Accessories*>(c.game()->child(c.game()->numChildren()).get());
+    ASSERT_NE(dressUp, nullptr);
+    for (std::size_t i = 0; i < dressUp->pieces().size(); ++i) {
+        c.run.advance(Accessories::kNextMs + 1000);
+        const Accessories::Piece& p = dressUp->pieces()[i];
+        ASSERT_TRUE(p.picture->isVisible) << p.frame;
+        const engine::Bounds b = p.picture->contentBounds();
+        const engine::Vec2 from{(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
+        c.run.driver.press(from.x, from.y);
+        c.run.driver.move(p.silhouette->x + 50, p.silhouette->y);
+        c.run.driver.release(p.silhouette->x + 50, p.silhouette->y);
+        c.run.advance(400);
+        EXPECT_NEAR(p.picture->x, p.home.x, 1) << "back to the tray";
+        c.run.driver.press(from.x, from.y);
+        c.run.driver.move(p.silhouette->x + 3, p.silhouette->y + 3);
+        EXPECT_TRUE(p.placed) << p.frame;
+        EXPECT_EQ(p.picture->x, p.silhouette->x);
+    }
+    EXPECT_EQ(dressUp->placed(), 3);
+    c.run.advance(Accessories::kNextMs + 2000 + 4500 + 100);
+    EXPECT_EQ(endAt.size(), 1u);
+    EXPECT_EQ(stars, 3);
 }
 
 // The scene hides again at the end of the change ("did"): by then the menu has started its own
