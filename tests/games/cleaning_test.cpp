@@ -78,7 +78,7 @@ TEST_F(CleaningFixture, EveryStageEndsAtTheMoveAfterItsLastItemWithOnePulseOfIts
     for (int s = 1; s <= 4; ++s) {
         SCOPED_TRACE(icons[s - 1]);
         ASSERT_EQ(c.game()->stage(), s);
-        engine::DisplayObject* icon = c.game()->bar()->icon();
+        const auto icon = c.game()->bar()->icon()->self();  // held: the next stage replaces it
         int pulses = 0;
         bool up = false;
         const auto id = c.run.rt.addFrameListener([&](double) {
@@ -176,8 +176,8 @@ TEST_F(CleaningFixture, TheDressUpStageTakesThreeAccessoriesThenEnds) {
 // The scene hides again at the end of the change ("did"): by then the menu has started its own
 // tweens, which must run on; the game's own are cancelled.
 TEST_F(CleaningFixture, TheHideAtTheEndOfTheChangeCancelsOnlyTheGamesTweens) {
-    const Tool& t = *c.game()->tool();
-    c.run.driver.press(t.x, t.y);  // the wind's stream flickers
+    const engine::Vec2 at{c.game()->tool()->x, c.game()->tool()->y};  // the tool goes with the scene
+    c.run.driver.press(at.x, at.y);  // the wind's stream flickers
     engine::SceneOptions slide;
     slide.effect = engine::SceneEffect::SlideLeft;
     slide.time = 400;
@@ -188,11 +188,11 @@ TEST_F(CleaningFixture, TheHideAtTheEndOfTheChangeCancelsOnlyTheGamesTweens) {
     o.time = 3000;
     o.set("x", 100);
     const auto tween = c.run.rt.tweens().to(outside, o);
-    c.run.driver.move(t.x + 5, t.y);  // a move during the change starts the stream again
+    c.run.driver.move(at.x + 5, at.y);  // a move during the change starts the stream again
     c.run.advance(600);
     EXPECT_EQ(c.run.current(), kMenu);
     EXPECT_TRUE(tween->isActive()) << "a tween of the next scene's time runs on";
-    c.run.driver.release(t.x, t.y);
+    c.run.driver.release(at.x, at.y);
     outside->removeSelf();
 }
 
