@@ -83,6 +83,18 @@ void addBack(Actions& out, double at, int line) {
     addAction(out, at + Clock::kFrameMs, line, instant([](Driver& d) { d.keyUp(); }));
 }
 
+// One phase of a touch, now.
+void addTouchPhase(Actions& out, double at, int line, ScriptOp op, Vec2 p) {
+    addAction(out, at, line, instant([op, p](Driver& d) {
+        switch (op) {
+            case ScriptOp::Press: d.press(p.x, p.y); break;
+            case ScriptOp::Move: d.move(p.x, p.y); break;
+            case ScriptOp::Release: d.release(p.x, p.y); break;
+            default: d.cancel(p.x, p.y); break;
+        }
+    }));
+}
+
 // One move a frame, so that a scripted drag looks like a finger.
 int dragSteps(double ms) { return std::max(1, static_cast<int>(std::lround(ms / Clock::kFrameMs))); }
 
@@ -200,7 +212,21 @@ constexpr Grammar kGrammar[] = {
     {"screenshot", 1, 1000, "screenshot FILE"},
     {"system", 1, 1, "system suspend|resume"},
     {"scene", 1, 1, "scene NAME"},
+    {"press", 2, 2, "press X Y"},
+    {"move", 2, 2, "move X Y"},
+    {"release", 2, 2, "release X Y"},
+    {"cancel", 2, 2, "cancel X Y"},
 };
+
+// The one-phase touch commands, which let a script hold a finger down across other lines.
+const std::pair<const char*, ScriptOp> kTouchPhases[] = {
+    {"press", ScriptOp::Press}, {"move", ScriptOp::Move}, {"release", ScriptOp::Release}, {"cancel", ScriptOp::Cancel}};
+
+std::optional<ScriptOp> touchPhaseOp(const std::string& name) {
+    for (const auto& [word, op] : kTouchPhases)
+        if (name == word) return op;
+    return std::nullopt;
+}
 
 const Grammar* grammarOf(const std::string& name) {
     for (const auto& g : kGrammar)
@@ -222,7 +248,10 @@ bool parseCommand(const std::string& line, ScriptCommand& cmd, std::string& reas
     }
     std::vector<double> v;
     const std::string op = w[0];
-    if (op == "tap") {
+    if (const auto phase = touchPhaseOp(op)) {
+        if (!numbers(w, 2, v, reason)) return false;
+        cmd.op = *phase, cmd.x1 = v[0], cmd.y1 = v[1];
+    } else if (op == "tap") {
         if (!numbers(w, 2, v, reason)) return false;
         cmd.op = ScriptOp::Tap, cmd.x1 = v[0], cmd.y1 = v[1];
     } else if (op == "tap-object") {
@@ -271,7 +300,11 @@ double durationOf(const ScriptCommand& c) {
         case ScriptOp::Wait: return c.ms;
         case ScriptOp::Screenshot:
         case ScriptOp::System:
-        case ScriptOp::Scene: return 0;
+        case ScriptOp::Scene:
+        case ScriptOp::Press:
+        case ScriptOp::Move:
+        case ScriptOp::Release:
+        case ScriptOp::Cancel: return 0;
     }
     return 0;
 }
@@ -356,6 +389,10 @@ std::vector<ScriptAction> scheduleScript(const Script& script) {
                 addAction(out, at, c.line, instant([type = c.system](Driver& d) { d.systemEvent(type); }));
                 break;
             case ScriptOp::Scene: addScene(out, at, c.line, c.text); break;
+            case ScriptOp::Press:
+            case ScriptOp::Move:
+            case ScriptOp::Release:
+            case ScriptOp::Cancel: addTouchPhase(out, at, c.line, c.op, {c.x1, c.y1}); break;
         }
         at = endOf(out, at);
     }

@@ -129,6 +129,22 @@ TEST(ScriptRunner, PlayerAtTheAppsPaceMatchesTheDriver) {
     EXPECT_EQ(w.rt.scenes().currentName(), "Scenes.next");
 }
 
+// A finger held across a wait and a screenshot: each phase comes at once, where the line stands,
+// and takes no time of its own.
+TEST(ScriptRunner, PlaysOnePhaseOfATouchALine) {
+    World w;
+    std::string error;
+    const double start = w.rt.now();
+    ASSERT_TRUE(Driver(w.rt).run(parsed("press 10 100\nwait 100\nmove 60 100\nscreenshot held.png\nmove 90 110\n"
+                                        "wait 50\nrelease 90 110\npress 20 100\ncancel 30 100\n"),
+                                 error))
+        << error;
+    const Lines expected = {"0 began 10,100",  "100 moved 60,100",  "100 moved 90,110", "150 ended 90,110",
+                            "150 began 20,100", "150 cancelled 30,100"};
+    EXPECT_EQ(since(w.log, start), expected);
+    EXPECT_NEAR(w.rt.now() - start, 150, 1e-6);
+}
+
 TEST(ScriptRunner, StopsAtACommandThatCannotRun) {
     World w;
     std::string error;
@@ -197,6 +213,10 @@ TEST(ScriptParser, ReadsEveryCommand) {
         {"screenshot shots/menu 1.png", ScriptOp::Screenshot, 0, 0, 0, 0, 0, "shots/menu 1.png"},
         {"tap 1 2\r", ScriptOp::Tap, 1, 2, 0, 0, 0, ""},
         {"scene common.scene-parents2", ScriptOp::Scene, 0, 0, 0, 0, 0, "common.scene-parents2"},
+        {"press 5 6", ScriptOp::Press, 5, 6, 0, 0, 0, ""},
+        {"move -1 2.5", ScriptOp::Move, -1, 2.5, 0, 0, 0, ""},
+        {"release 7 8", ScriptOp::Release, 7, 8, 0, 0, 0, ""},
+        {"cancel 9 10", ScriptOp::Cancel, 9, 10, 0, 0, 0, ""},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -240,6 +260,10 @@ TEST(ScriptParser, NamesTheFileLineAndReasonOfTheFirstBadLine) {
         {"TAP 1 2", "s.txt:2: unknown command 'TAP'"},
         {"scene", "s.txt:2: expected 'scene NAME'"},
         {"scene two words", "s.txt:2: expected 'scene NAME'"},
+        {"press 1", "s.txt:2: expected 'press X Y'"},
+        {"move 1 2 3", "s.txt:2: expected 'move X Y'"},
+        {"release x 2", "s.txt:2: 'x' is not a number"},
+        {"cancel", "s.txt:2: expected 'cancel X Y'"},
     };
     for (const auto& [line, message] : cases) {
         std::string error;

@@ -150,6 +150,19 @@ TEST_F(SoundFixture, LoopsStartOnChannelThreeAndWrapToTwo) {
     EXPECT_EQ(sc->get_channel(), 3);
 }
 
+// The module's loop functions, as games call them: through the run's service, nothing without one.
+TEST_F(SoundFixture, LoopFunctionsGoThroughTheRunsService) {
+    ctx().sound_controls = sc;
+    const std::optional<int> channel = Classes::Sound::playLoop("loop");
+    ASSERT_TRUE(channel);
+    EXPECT_TRUE(audio().isActive(*channel));
+    Classes::Sound::stopLoop(channel);
+    EXPECT_FALSE(audio().isActive(*channel));
+    ctx().sound_controls = nullptr;
+    EXPECT_FALSE(Classes::Sound::playLoop("loop"));
+    Classes::Sound::stopLoop(3);  // no service: nothing to stop, nothing fails
+}
+
 TEST_F(SoundFixture, SecondLoopFamilyIsGatedAndSkipsChannelTwo) {
     for (int i = 0; i < 4; ++i) sc->play_loop("loop");  // cursor at 6
     EXPECT_EQ(sc->play_loop2("loop"), 3);

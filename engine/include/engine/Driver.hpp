@@ -12,6 +12,10 @@
 //   screenshot FILE            a picture of the stage as it is now
 //   system suspend|resume      a system event
 //   scene NAME                 enters a registered scene now, with no effect
+//   press X Y                  one phase of a touch now: began, moved, ended or cancelled, so
+//   move X Y                   that a finger can stay down across waits and screenshots
+//   release X Y
+//   cancel X Y
 //   # comment                  (blank lines too) nothing
 // Words are separated by spaces, tabs, carriage returns, form feeds and vertical tabs; a line of
 // nothing else is blank. Coordinates are content units.
@@ -24,7 +28,7 @@
 
 namespace engine {
 
-enum class ScriptOp { Tap, TapObject, Drag, Back, Wait, Screenshot, System, Scene };
+enum class ScriptOp { Tap, TapObject, Drag, Back, Wait, Screenshot, System, Scene, Press, Move, Release, Cancel };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Wait;

@@ -31,25 +31,29 @@ void Bar::setPC(double f) {
 
 void Bar::hide() { KitParts::fadeOut(self(), 600); }
 
-std::shared_ptr<Bar> construct() {
-    auto bar = std::make_shared<Bar>();
-    engine::placeNew(bar, nullptr);
-    bar->base_ = picture("bar-base", bar.get());
+void Bar::build() {
+    base_ = picture("bar-base", this);
 
     // The fill stays put while the clip narrows, so the bar shows the fill's left part.
     auto fill = picture("bar-progress", nullptr);
-    bar->clip_ = engine::newContainer(bar.get(), fill->width(), fill->height());
-    bar->clip_->placement = engine::ChildPlacement::FromOrigin;
-    KitParts::setAnchor(*bar->clip_, 0, 0);
-    bar->clip_->x = 1.5;
-    bar->clip_->y = 1;
-    bar->clip_->insert(fill);
-    bar->clip_->setWidth(100);
-    bar->fill_ = std::move(fill);
+    clip_ = engine::newContainer(this, fill->width(), fill->height());
+    clip_->placement = engine::ChildPlacement::FromOrigin;
+    KitParts::setAnchor(*clip_, 0, 0);
+    clip_->x = 1.5;
+    clip_->y = 1;
+    clip_->insert(fill);
+    clip_->setWidth(100);
+    fill_ = std::move(fill);
 
-    bar->target_ = picture("bar-target", bar.get());
-    KitParts::setAnchor(*bar->target_, 0.5, 0);
-    bar->target_->x = bar->base_->width();
+    target_ = picture("bar-target", this);
+    KitParts::setAnchor(*target_, 0.5, 0);
+    target_->x = base_->width();
+}
+
+std::shared_ptr<Bar> construct() {
+    auto bar = std::make_shared<Bar>();
+    engine::placeNew(bar, nullptr);
+    bar->build();
     return bar;
 }
 

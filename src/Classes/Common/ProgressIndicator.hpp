@@ -28,8 +28,10 @@ public:
     engine::DisplayObject* target() const { return target_.get(); }
     engine::Circle* marker() const;
 
-private:
+protected:
     friend std::shared_ptr<Bar> construct();
+    // The base, the clipped fill and the target mark into this group (a twin bar builds the same).
+    void build();
     std::shared_ptr<engine::DisplayObject> base_, fill_, target_;
     std::shared_ptr<engine::Container> clip_;
     KitParts::BarMarker marker_;

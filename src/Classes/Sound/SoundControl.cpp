@@ -283,4 +283,13 @@ void prepare(const std::vector<std::pair<std::string, std::string>>& nameToFile)
     if (SoundControl* s = service()) s->prepare_effect(nameToFile);
 }
 
+std::optional<int> playLoop(const std::string& name) {
+    if (SoundControl* s = service()) return s->play_loop(name);
+    return std::nullopt;
+}
+
+void stopLoop(std::optional<int> channel) {
+    if (SoundControl* s = service()) s->stop_loop(channel);
+}
+
 }  // namespace Classes::Sound

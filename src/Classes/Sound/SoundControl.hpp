@@ -118,5 +118,9 @@ void play(const std::string& name);
 void playSingle(const std::string& name);
 // Registers effects (name and file) with the run's service, when there is one.
 void prepare(const std::vector<std::pair<std::string, std::string>>& nameToFile);
+// Starts a loop of a registered effect: its channel, or nothing without a service.
+std::optional<int> playLoop(const std::string& name);
+// Stops the loop on `channel` (nothing: no loop, nothing stopped).
+void stopLoop(std::optional<int> channel);
 
 }  // namespace Classes::Sound

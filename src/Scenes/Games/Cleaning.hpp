@@ -1,6 +1,6 @@
 #pragma once
-// The scene of the pony washing on the live game template. Not built yet: its declaration holds only
-// where the scene differs from the template, so its card logs one line and the menu stays.
+// The scene of the pony washing on the live game template: the game runs on under the pause
+// dialog, and the pause button is silent (docs/games/Cleaning.md).
 namespace Scenes::Games::Cleaning {
 
 inline constexpr const char* kSceneName = "Scenes.Games.Cleaning";

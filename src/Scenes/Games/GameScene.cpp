@@ -12,9 +12,18 @@ namespace Button = Classes::Graphics::Button;
 
 namespace {
 
-constexpr double kPauseButtonX = 10, kPauseButtonBelowBanner = 20;
+constexpr double kPauseButtonX = 10, kPauseButtonBelowBanner = 20, kPauseButtonSide = 45;
 
 }  // namespace
+
+engine::Bounds GameScene::pauseButtonArea() {
+    const double top = ctx().ads->getHeight() + kPauseButtonBelowBanner;
+    const double side = kPauseButtonSide * ctx().globalScale;  // the button is drawn at globalScale
+    engine::Bounds b;
+    b.add(kPauseButtonX, top);
+    b.add(kPauseButtonX + side, top + side);
+    return b;
+}
 
 void GameScene::buildForm() {
     Button::Options o;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Scenes/Games/SceneBase.hpp"
+#include "engine/Geometry.hpp"
 
 namespace Classes::Graphics::Button { class SheetButton; }
 namespace engine { class Group; }
@@ -20,6 +21,10 @@ public:
     engine::Group* pauseDialog() const { return pauseDialog_.get(); }
     engine::Group* completedDialog() const { return completedDialog_.get(); }
     Classes::Graphics::Button::SheetButton* pauseButton() const { return pauseButton_.get(); }
+
+    // Where the pause button stands on the screen (it is built after the game), so that a game
+    // can keep its own pieces clear of it.
+    static engine::Bounds pauseButtonArea();
 
     // What the pause button does; also for tests.
     void openPauseDialog();

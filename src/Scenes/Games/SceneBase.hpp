@@ -65,7 +65,8 @@ protected:
 private:
     void buildGame();
     void pushBackHandler();
-    void runHide();
+    // The hide's actions in the phase "will" (will) or "did".
+    void runHide(bool will);
 
     GameDeclaration game_;
     std::shared_ptr<Entry> entry_;
