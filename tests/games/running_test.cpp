@@ -8,6 +8,7 @@
 
 #include "Classes/Games/DialogParts.hpp"
 #include "Classes/Games/Running/Running.hpp"
+#include "Classes/Graphics/Slider.hpp"
 #include "Scenes/Games/Running.hpp"
 #include "games/game_fixture.hpp"
 
@@ -391,6 +392,23 @@ TEST_F(RunningFixture, HomeDuringTheFireworksLeavesNoListenerAndNoCall) {
     EXPECT_EQ(kept->pony()->starIndex(), trail) << "the trail is off";
     kept->removeEventListener(spy);
     EXPECT_FALSE(kept->hasEventListener(kGameOverEvent)) << "the scene stopped listening";
+}
+
+// The scene's hide runs again when the slide to the menu has ended; by then the menu is the
+// scene being shown, and a page turned during the slide must still come to rest on its page.
+TEST_F(RunningFixture, APageTurnedWhileTheRaceSlidesAwayEndsOnItsPage) {
+    run.advance(1000);
+    run.driver.back();
+    run.advance(100);
+    run.driver.back();  // home
+    run.advance(150);
+    ASSERT_TRUE(run.rt.scenes().isChanging());
+    ASSERT_TRUE(run.driver.tapObject("slider-next"));
+    run.advance(2000);
+    ASSERT_EQ(run.current(), "Scenes.scene-main-menu");
+    auto& slider = *std::static_pointer_cast<Classes::Graphics::Slider::Slider>(ctx().Slider);
+    EXPECT_FALSE(slider.isTurning());
+    EXPECT_DOUBLE_EQ(slider.row()->x, -run.rt.content().width * (slider.currentPage() - 1));
 }
 
 }  // namespace

@@ -123,16 +123,18 @@ void SceneBase::pushBackHandler() {
 void SceneBase::hide(engine::SceneEvent& e) {
     const bool will = e.phase == engine::ScenePhase::Will;
     const HideRules& h = game_.rules.hide;
-    if ((will && h.onWill) || (!will && h.onDid)) runHide();
+    if ((will && h.onWill) || (!will && h.onDid)) runHide(will);
 }
 
-void SceneBase::runHide() {
+// By the "did" phase the next scene is the one shown, and may have started tweens of its own (a
+// page turned while this scene slid away): that phase ends only the tweens of this scene's view.
+void SceneBase::runHide(bool will) {
     if (!entry_) return;
     const HideRules& h = game_.rules.hide;
     engine::Runtime& rt = engine::rt();
     if (h.clearPauseDialog) clearDialogs();
     if (h.cancelTimers) Classes::utils::cancelAllTimers();
-    if (h.cancelTweens) rt.tweens().cancelAll();
+    if (h.cancelTweens) will ? rt.tweens().cancelAll() : rt.tweens().cancelWithin(*view());
     if (h.stopPhysics) engine::physics(rt).stop();
     if (h.stopListening && entry_->game) entry_->game->removeEventListener(entry_->completionListener);
     if (h.cleanGame && entry_->game) entry_->game->clean();

@@ -65,7 +65,7 @@ protected:
 private:
     void buildGame();
     void pushBackHandler();
-    void runHide();
+    void runHide(bool will);
 
     GameDeclaration game_;
     std::shared_ptr<Entry> entry_;
