@@ -96,11 +96,15 @@ void princess(Canvas& c) {
 
 // --- the track and its things -------------------------------------------------------------------------
 
-// The finish band: a chequered banner, shown added to the picture, so the dark squares fade.
+// The finish band, drawn for the "add" blend the game shows it with: white squares of a
+// chequer over a faint golden glow, with bright edges, and nothing in the other squares, so
+// the sand shows through them and the band reads as a chequered line across the track.
 void finishBand(Canvas& c) {
     Box b = c.box().inset(1);
-    chequer(c.cr(), b, int(std::round(b.h / (b.w / 2))), p::white, p::slate.darker(0.2));
-    stroke(c.cr(), roundedRect(b, 2), p::white, 1.5);
+    fill(c.cr(), roundedRect(b, 3), p::gold.alpha(0.3));
+    Box squares = b.inset(3);
+    chequer(c.cr(), squares, int(std::round(squares.h / (squares.w / 2))), p::white, p::white.alpha(0));
+    for (double x : {b.x, b.right() - 2.5}) fill(c.cr(), roundedRect({x, b.y, 2.5, b.h}, 1.2), p::white);
 }
 
 void hillFrame(Canvas& c) {
