@@ -37,14 +37,17 @@ engine::TweenHandle tweenOn(const std::shared_ptr<engine::DisplayObject>& obj, e
 // --- the sequences ----------------------------------------------------------------------------------
 
 std::vector<engine::SpriteSequence> Pony::sequences() {
+    const auto sequence = [](const char* name, std::vector<int> frames, double time, int loops = 0) {
+        engine::SpriteSequence s;
+        s.name = name;
+        s.frames = std::move(frames);
+        s.time = time;
+        s.loopCount = loops;
+        return s;
+    };
     const std::vector<int> jump = {21, 22, 22, 23, 23, 23, 24, 24, 24, 25, 25, 26, 27};
-    std::vector<engine::SpriteSequence> list(5);
-    list[0] = {.name = kRun, .frames = {29, 30, 31, 32, 33}, .time = 2000};
-    list[1] = {.name = kJump, .frames = jump, .time = 800};
-    list[2] = {.name = kAnimatedJump, .frames = jump, .time = 600};
-    list[3] = {.name = kStand, .frames = {29}, .loopCount = 1};
-    list[4] = {.name = kStars, .frames = {30}, .time = 1200};
-    return list;
+    return {sequence(kRun, {29, 30, 31, 32, 33}, 2000), sequence(kJump, jump, 800), sequence(kAnimatedJump, jump, 600),
+            sequence(kStand, {29}, 0, 1), sequence(kStars, {30}, 1200)};
 }
 
 void Pony::injectSpriteData() { raceSheet().injectSpriteData(sequences()); }
@@ -136,12 +139,42 @@ void Pony::animateDisy() {
     show(kStars, Motion::Other);
     timeScale = 1;
     speed_ = 0;
+    addDizzyStars();
     waitOn(selfAs<Pony>(), kDizzyMs, [](Pony& pony) {
         pony.canMove_ = true;
         pony.run();
     });
     engine::Event hit(kHitEvent);
     dispatchEvent(hit);
+}
+
+// Three small stars circling over the pony's head for the length of the spell, so that it
+// reads as dizzy: the sequence shows one stride of the gallop. They follow the pony, which
+// keeps its place on the screen while the world is thrown back under it.
+void Pony::addDizzyStars() {
+    engine::Group* into = parent();
+    if (!into) return;
+    auto ring = engine::newGroup(into);
+    ring->yScale = kDizzyRingFlat;
+    auto turning = engine::newGroup(ring.get());
+    for (int i = 0; i < 3; ++i) {
+        auto star = ::Assets::Images::Fx::FX().image(turning.get(), "particle-star-small");
+        star->setFillColor(KitParts::colorOf("ffe24f"));
+        KitParts::setScale(*star, 0.8);
+        KitParts::setAnchor(*star, 0.5, 0.5);
+        const double a = i * 2 * 3.14159265358979 / 3;
+        star->x = kDizzyRingRadius * std::cos(a), star->y = kDizzyRingRadius * std::sin(a);
+    }
+    engine::TweenOptions spin;
+    spin.time = kDizzyMs;
+    spin.set("rotation", 720);
+    tweenOn(turning, std::move(spin));
+    const std::weak_ptr<Pony> pony = selfAs<Pony>();
+    eachFrameOf(ring, [pony](engine::Group& r, double) {
+        if (const auto p = pony.lock()) r.x = p->x + p->width() * 0.6, r.y = p->y + 4;
+    });
+    ring->x = x + width() * 0.6, ring->y = y + 4;
+    waitOn(ring, kDizzyMs, [](engine::Group& r) { r.removeSelf(); });
 }
 
 void Pony::startTurbo() {

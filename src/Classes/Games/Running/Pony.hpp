@@ -30,7 +30,8 @@ public:
     static constexpr double kStartCap = 4, kTurboCap = 7, kAfterTurboCap = 5;
     static constexpr double kTurboMs = 5000, kDizzyMs = 1200, kFinishMs = 1800;
     static constexpr double kLaneMoveMs = 400, kHopRise = 50, kHopHalfMs = 300;
-    static constexpr double kSameLane = 60;  // items whose y is nearer than this are in the lane
+    static constexpr double kSameLane = 60;
+    static constexpr double kDizzyRingRadius = 22, kDizzyRingFlat = 0.4;  // items whose y is nearer than this are in the lane
 
     using engine::Sprite::Sprite;
 
@@ -89,6 +90,7 @@ private:
     void hopTo(double y, double ms, engine::Easing easing, double delay);
     void cancelHop();
     void addTrailStar();
+    void addDizzyStars();
 
     double speed_ = 1, cap_ = kStartCap, lastSpeed_ = 1;
     double endY_ = 0, restY_ = 0;
