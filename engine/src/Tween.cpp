@@ -186,6 +186,15 @@ void TweenManager::cancelAll() {
     cancelWhere([](const Tween&) { return true; });
 }
 
+void TweenManager::cancelWithin(const DisplayObject& root) {
+    cancelWhere([&root](const Tween& t) {
+        const auto target = t.target_.lock();
+        for (const DisplayObject* o = dynamic_cast<const DisplayObject*>(target.get()); o; o = o->parent())
+            if (o == &root) return true;
+        return false;
+    });
+}
+
 void TweenManager::pause(const TweenHandle& t) {
     if (t && t->isActive()) t->paused_ = true;
 }

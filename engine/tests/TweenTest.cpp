@@ -147,6 +147,27 @@ TEST_F(TweenFixture, PauseAndResumeByObject) {
     EXPECT_DOUBLE_EQ((*obj)["x"], 50);
 }
 
+TEST_F(TweenFixture, CancelWithinEndsOnlyTheTweensOfASubtree) {
+    auto view = std::make_shared<Group>(), other = std::make_shared<Group>();
+    auto inner = std::make_shared<Group>(), leaf = std::make_shared<Group>();
+    view->insert(inner);
+    inner->insert(leaf);
+    int cancelled = 0, completed = 0;
+    const auto counted = [&] {
+        auto o = opts(100);
+        o.onCancel = [&] { ++cancelled; };
+        o.onComplete = [&] { ++completed; };
+        return o;
+    };
+    for (const auto& target : {view, inner, leaf, other}) tweens.to(target, counted());
+    tweens.to(obj, counted());
+    tweens.wait(counted());
+    tweens.cancelWithin(*view);
+    EXPECT_EQ(cancelled, 3) << "the view and everything inside it";
+    tweens.update(100);
+    EXPECT_EQ(completed, 3) << "another group, another object and a wait run on";
+}
+
 TEST_F(TweenFixture, CancelSkipsOnCompleteByEveryRoute) {
     const std::vector<std::pair<const char*, std::function<void(TweenManager&, const TweenHandle&, TweenProbe*)>>> routes = {
         {"handle", [](TweenManager& m, const TweenHandle& h, TweenProbe*) { m.cancel(h); }},

@@ -71,6 +71,9 @@ public:
     void cancel(const Tweenable* target);
     void cancelTag(const std::string& tag);
     void cancelAll();
+    // The tweens whose object is `root` or lies inside it (a scene's view); tweens of other
+    // objects and waits with no object run on.
+    void cancelWithin(const DisplayObject& root);
     void pause(const TweenHandle& t);
     void pause(const Tweenable* target);
     void pauseTag(const std::string& tag);

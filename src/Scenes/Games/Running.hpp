@@ -1,7 +1,6 @@
 #pragma once
-// The scene of the running game on the live game template. Not built
-// yet: it follows the template, and its declaration has no build hook, so its card logs one
-// line and the menu stays.
+// The scene of the three-lane race on the live game template: the game draws its own
+// background and uses no physics; its hide runs in both phases and destroy removes the game.
 namespace Scenes::Games::Running {
 
 inline constexpr const char* kSceneName = "Scenes.Games.Running";

@@ -126,27 +126,15 @@ void SceneBase::hide(engine::SceneEvent& e) {
     if ((will && h.onWill) || (!will && h.onDid)) runHide(will);
 }
 
-namespace {
-
-// The tweens of `obj` and of everything inside it.
-void cancelTweensUnder(engine::DisplayObject& obj) {
-    engine::rt().tweens().cancel(&obj);
-    if (auto* group = dynamic_cast<engine::Group*>(&obj))
-        for (const auto& child : group->children()) cancelTweensUnder(*child);
-}
-
-}  // namespace
-
+// By the "did" phase the next scene is the one shown, and may have started tweens of its own (a
+// page turned while this scene slid away): that phase ends only the tweens of this scene's view.
 void SceneBase::runHide(bool will) {
     if (!entry_) return;
     const HideRules& h = game_.rules.hide;
     engine::Runtime& rt = engine::rt();
     if (h.clearPauseDialog) clearDialogs();
     if (h.cancelTimers) Classes::utils::cancelAllTimers();
-    // By "did" the next scene has come in and started its own tweens (a menu turning to the
-    // card's page): then only this scene's are cancelled.
-    if (h.cancelTweens && will) rt.tweens().cancelAll();
-    if (h.cancelTweens && !will) cancelTweensUnder(*view());
+    if (h.cancelTweens) will ? rt.tweens().cancelAll() : rt.tweens().cancelWithin(*view());
     if (h.stopPhysics) engine::physics(rt).stop();
     if (h.stopListening && entry_->game) entry_->game->removeEventListener(entry_->completionListener);
     if (h.cleanGame && entry_->game) entry_->game->clean();

@@ -37,15 +37,19 @@ Pose gait(Pose::Leg frontNear, Pose::Leg frontFar, Pose::Leg backNear, Pose::Leg
     return pose;
 }
 
-// The frames of the strips, by name: the gallop (urun2 doubles as the standing frame) and
-// the jump from crouch to landing.
+// The frames of the strips, by name. The gallop (urun2 to urun6) is a cycle of five poses far
+// enough apart to read as running at the size of a phone: standing on all four (urun2, which
+// is also the standing frame), the push-off with the front legs folding up, the long stretch
+// in the air, the front hooves landing as the hind legs swing forward, and the gathered leap
+// with every leg tucked under. The body bobs and tips, and the tail streams out further as the
+// stride opens.
 Pose poseFor(const std::string& name) {
     if (name == "urun1") return gait({-15, 20}, {10, 15}, {15, -20}, {-10, -10}, 0, 1, 0.5);
-    if (name == "urun2") return gait({5, 5}, {-5, 5}, {-5, 0}, {5, 0}, 0, 0, 0.3);
-    if (name == "urun3") return gait({-40, 30}, {-25, 20}, {35, -10}, {25, -5}, 2, 4, 0.6);
-    if (name == "urun4") return gait({-55, 40}, {-45, 30}, {45, -15}, {35, -10}, 4, 8, 0.9);
-    if (name == "urun5") return gait({25, 65}, {15, 55}, {-30, 50}, {-20, 45}, 0, 6, 0.7);
-    if (name == "urun6") return gait({-20, 10}, {-10, 10}, {20, 30}, {10, 25}, -2, 2, 0.5);
+    if (name == "urun2") return gait({8, 0}, {-8, 4}, {-6, 4}, {8, 0}, 0, 0, 0.3);
+    if (name == "urun3") return gait({-35, 75}, {-10, 40}, {42, -5}, {26, 0}, 7, 5, 0.6);
+    if (name == "urun4") return gait({-72, 25}, {-55, 18}, {62, -22}, {48, -14}, 3, 12, 1.0);
+    if (name == "urun5") return gait({-8, 0}, {14, 6}, {-35, 58}, {-18, 44}, -7, 3, 0.75);
+    if (name == "urun6") return gait({-22, 85}, {-6, 70}, {-42, 72}, {-26, 60}, 0, 10, 0.9);
     if (name == "ujump1") return gait({-25, 45}, {-15, 40}, {30, -50}, {25, -45}, -6, -6, 0.3);
     if (name == "ujump2") return gait({-70, 110}, {-60, 100}, {40, 0}, {32, 0}, 30, 14, 0.8);
     if (name == "ujump3") return gait({-65, 105}, {-55, 95}, {45, -5}, {38, -5}, 18, 16, 1.0);
@@ -92,11 +96,15 @@ void princess(Canvas& c) {
 
 // --- the track and its things -------------------------------------------------------------------------
 
-// The finish band: a chequered banner, shown added to the picture, so the dark squares fade.
+// The finish band, drawn for the "add" blend the game shows it with: white squares of a
+// chequer over a faint golden glow, with bright edges, and nothing in the other squares, so
+// the sand shows through them and the band reads as a chequered line across the track.
 void finishBand(Canvas& c) {
     Box b = c.box().inset(1);
-    chequer(c.cr(), b, int(std::round(b.h / (b.w / 2))), p::white, p::slate.darker(0.2));
-    stroke(c.cr(), roundedRect(b, 2), p::white, 1.5);
+    fill(c.cr(), roundedRect(b, 3), p::gold.alpha(0.3));
+    Box squares = b.inset(3);
+    chequer(c.cr(), squares, int(std::round(squares.h / (squares.w / 2))), p::white, p::white.alpha(0));
+    for (double x : {b.x, b.right() - 2.5}) fill(c.cr(), roundedRect({x, b.y, 2.5, b.h}, 1.2), p::white);
 }
 
 void hillFrame(Canvas& c) {
