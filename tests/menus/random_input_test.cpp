@@ -1,6 +1,7 @@
 // A seeded storm of taps, drags, back presses and system events over the landing, the menu,
 // the header's pages, the candy game, the tower climb, the stepping stones, stand-in games and
-// both interim scenes, on a start where interstitials are due. Nothing may crash or leak, and the app must always end up on a scene.
+// both interim scenes, on a start where interstitials are due. Nothing may crash or leak, and
+// the app must always end up on a scene.
 // Between two actions (no finger down), whenever the menu is current and no change runs, its
 // banner slot is hidden and its row rests on a whole page unless a page tween is under way.
 #include <cmath>
