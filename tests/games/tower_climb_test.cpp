@@ -8,6 +8,8 @@
 
 #include "Classes/Games/CompletedDialog.hpp"
 #include "Classes/Games/JumpUp/Jumping.hpp"
+#include "Classes/Games/JumpUp/Timer.hpp"
+#include "engine/Log.hpp"
 #include "Scenes/Games/JumpUp.hpp"
 #include "games/card_road.hpp"
 
@@ -174,6 +176,27 @@ TEST(TowerClimbGoal, StandsThirtyFivePxHigherAtRatioOnePointFiveThanAtOnePointSe
     const double tall = goalTop({540, 960}), ratio15 = goalTop({640, 960});
     EXPECT_DOUBLE_EQ(tall - ratio15, 35);
     EXPECT_DOUBLE_EQ(tall, 10);
+}
+
+// --- the pieces no live path builds ------------------------------------------------------------------
+
+TEST_F(TowerClimbFixture, TheClimbersHideAndTheTimerBarWithoutItsFrames) {
+    auto* climber = game().climber();
+    const int children = climber->numChildren();
+    climber->hide();
+    EXPECT_FALSE(climber->standing()->isVisible);
+    EXPECT_TRUE(climber->endPicture()->isVisible);
+    EXPECT_EQ(climber->numChildren(), children + 1);  // the micro stars
+    run.advance(300);
+    EXPECT_NEAR(climber->endPicture()->alpha(), 1, 1e-9);
+
+    engine::LogCapture said;
+    auto bar = Classes::Games::JumpUp::Timer::construct();
+    EXPECT_TRUE(said.contains("time-bg"));
+    EXPECT_TRUE(said.contains("time-clock"));
+    EXPECT_DOUBLE_EQ(bar->fill()->yScale, 0);
+    bar->setProgress(0.4);
+    EXPECT_DOUBLE_EQ(bar->fill()->yScale, 0.4);
 }
 
 // --- leaving -----------------------------------------------------------------------------------------
