@@ -26,7 +26,7 @@ constexpr const char* kInterstitial = "transition-helper-ADS";
 constexpr const char* kReplay = "replay-helper";
 
 struct StubLog {
-    int built = 0, pauses = 0, resumes = 0, cleans = 0;
+    int built = 0, pauses = 0, resumes = 0, cleans = 0, shows = 0;
 };
 
 class StubGame : public Classes::Games::GameObject {
@@ -35,6 +35,7 @@ public:
     void pause() override { ++log_.pauses, GameObject::pause(); }
     void resume() override { ++log_.resumes, GameObject::resume(); }
     void clean() override { ++log_.cleans, GameObject::clean(); }
+    void show() override { ++log_.shows; }
     void finish(int stars) { sendCompletion("onGameEnd", stars); }
 
 private:
@@ -322,6 +323,21 @@ TEST_F(DeviationFixture, TheWashingScenesPauseDialogLeavesTheGameRunning) {
     choose(scene().pauseDialog(), "Resume");
     EXPECT_EQ(log.resumes, 0);
     EXPECT_EQ(scene().pauseDialog(), nullptr);
+}
+
+// The template's form never calls the game's show; the stepping stones' scene does, once, when
+// it has come on screen. The tower climb's pause dialog only covers its game.
+TEST_F(DeviationFixture, TheSteppingStonesSceneShowsItsGameAndTheClimbsDialogDoesNotPause) {
+    EXPECT_EQ(log.shows, 0);
+    enterStubAs("Scenes.Games.Jump");
+    EXPECT_EQ(log.shows, 1);
+    run.advance(1000);
+    EXPECT_EQ(log.shows, 1);
+    enterStubAs("Scenes.Games.JumpUp");
+    run.tap(*scene().pauseButton());
+    ASSERT_NE(scene().pauseDialog(), nullptr);
+    EXPECT_EQ(log.pauses, 0);
+    EXPECT_EQ(log.shows, 1);
 }
 
 TEST_F(DeviationFixture, FruitSlicingPausesItsGameBeforeTheCompletionDialog) {

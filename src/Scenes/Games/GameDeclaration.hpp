@@ -50,6 +50,7 @@ struct SceneRules {
     bool loadInterstitialOnCreate = false;
     bool backHandlerBeforeAds = false;
     bool immersiveOnShow = false;  // both phases of every show
+    bool showsGameOnDid = false;   // show "did" calls the game's show
     HideRules hide{};
     bool destroyRemovesGame = false;
     std::vector<std::pair<std::string, std::string>> effects{};  // registered first in create

@@ -1,7 +1,5 @@
 #pragma once
-// The scene of the jumping game on the live game template. Not built
-// yet: it follows the template, and its declaration has no build hook, so its card logs one
-// line and the menu stays.
+// The scene of the stepping stones (docs/games/SteppingStones.md).
 namespace Scenes::Games::Jump {
 
 inline constexpr const char* kSceneName = "Scenes.Games.Jump";

@@ -1,7 +1,5 @@
 #pragma once
-// The scene of the jump-up game on the live game template. Not built
-// yet: it follows the template, and its declaration has no build hook, so its card logs one
-// line and the menu stays.
+// The scene of the tower climb (docs/games/TowerClimb.md).
 namespace Scenes::Games::JumpUp {
 
 inline constexpr const char* kSceneName = "Scenes.Games.JumpUp";

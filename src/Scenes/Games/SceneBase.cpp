@@ -101,7 +101,10 @@ void SceneBase::buildGame() {
 void SceneBase::show(engine::SceneEvent& e) {
     const SceneRules& rules = game_.rules;
     if (rules.immersiveOnShow) engine::rt().system().setImmersive(kImmersiveMode);
-    if (e.phase != engine::ScenePhase::Will) return;
+    if (e.phase != engine::ScenePhase::Will) {
+        if (rules.showsGameOnDid && game()) game()->show();
+        return;
+    }
     if (rules.backHandlerBeforeAds) pushBackHandler();
     ctx().ads->showAds();
     if (!rules.backHandlerBeforeAds) pushBackHandler();

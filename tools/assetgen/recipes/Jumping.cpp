@@ -153,18 +153,43 @@ void finishPost(Canvas& c) {
     paint(cr, star(s.X(12.5), s.Y(12), s.S(11), s.S(5)), soft(p::yellow, s, 1.6));
 }
 
-// A stepping stone: a rounded slab seen a little from above, its flat top lighter than its
-// side; light all over, so that the tint colours it.
+// A stepping stone in the water, drawn light for the game's tint: a rough boulder with a flat,
+// paler top worn smooth, a shaded flank with a crack and pits, a tuft of moss, and ripples
+// lapping at its foot. Each frame keeps its own proportions (design width 60).
 void stone(Canvas& c) {
     cairo_t* cr = c.cr();
-    Box b = c.box().inset(0.6);
+    const Box box = c.box().inset(0.5);
+    const double H = 60 * box.h / box.w;
+    Space s(box, 60, H);
     Random& r = c.random();
-    paint(cr, roundedRect(b, b.h * 0.45), Look(Color::hex(0xDCD8E6)).width(std::max(0.7, b.h * 0.05)).lineColor(p::slate.lighter(0.2)).noShadow().noGloss());
-    Box top = b.sub(0.04, 0.06, 0.92, 0.6);
-    fill(cr, ellipse(top), Color::hex(0xF7F5FB));
-    fill(cr, ellipse(top.sub(0.12, 0.15, 0.4, 0.3)), p::white);
-    for (int i = 0; i < 3; ++i)
-        fill(cr, ellipse(Box::around(b.x + b.w * r.uniform(0.2, 0.8), b.y + b.h * r.uniform(0.72, 0.85), b.w * 0.07, b.h * 0.07)), p::slate.alpha(0.25));
+    const auto j = [&r](double v, double by) { return v + r.uniform(-by, by); };
+
+    // Ripples first, under the stone: two flat rings of water round its foot.
+    const double foot = H * 0.78;
+    stroke(cr, ellipseAt(s, 30, foot, 29, H * 0.16), Color::hex(0xB9D4EE).alpha(0.9), s.S(1.3));
+    stroke(cr, ellipseAt(s, 30, foot + H * 0.04, 24, H * 0.11), Color::hex(0xE4F0FB), s.S(1.0));
+
+    const std::vector<std::pair<double, double>> outlinePoints = {
+        {j(6, 1), j(H * 0.30, 1)},  {j(16, 1.5), j(H * 0.10, 1)}, {j(31, 2), j(H * 0.06, 0.8)},
+        {j(46, 1.5), j(H * 0.10, 1)}, {j(55, 1), j(H * 0.32, 1)}, {j(53, 1), j(H * 0.70, 1)},
+        {j(40, 2), j(H * 0.86, 0.8)}, {j(20, 2), j(H * 0.86, 0.8)}, {j(7, 1), j(H * 0.70, 1)},
+    };
+    const Path body = smoothClosed(s, outlinePoints);
+    paint(cr, body, Look(Color::hex(0xC8C3D3)).width(outline(s, 1.6)).lineColor(p::slate).noShadow().noGloss());
+    {
+        ClipTo inside(cr, body);
+        // The flank in shade below the worn top, and the top itself.
+        fill(cr, ellipseAt(s, 30, H * 0.95, 34, H * 0.36), Color::hex(0xA9A2BA));
+        fill(cr, ellipseAt(s, j(30, 1), H * 0.30, 23, H * 0.19), Color::hex(0xF1EEF6));
+        fill(cr, ellipseAt(s, j(22, 1), H * 0.24, 8, H * 0.07), p::white);
+        line(cr, s, {{j(38, 2), H * 0.55}, {j(41, 1), H * 0.66}, {j(39, 1), H * 0.78}}, p::slate.alpha(0.55), 0.9);
+        for (int i = 0; i < 4; ++i)
+            fill(cr, circleAt(s, r.uniform(12, 50), H * r.uniform(0.6, 0.8), r.uniform(0.8, 1.4)), p::slate.alpha(0.35));
+    }
+    // Moss on one shoulder.
+    const double mx = r.uniform() < 0.5 ? 12 : 47;
+    fill(cr, both(circleAt(s, mx - 3, H * 0.2, 2.6), both(circleAt(s, mx, H * 0.16, 3), circleAt(s, mx + 3, H * 0.21, 2.4))),
+         Color::hex(0xDDE9D2));
 }
 
 // The sea of clouds along the bottom: clear above, thick below, so the stones stand on its
