@@ -1,5 +1,5 @@
 // A seeded storm of taps, drags, back presses and system events over the landing, the menu,
-// the header's pages, the candy and pony games, stand-ins and both interim scenes, on a start where
+// the header's pages, the games built so far, stand-ins and both interim scenes, on a start where
 // interstitials are due. Nothing may crash or leak, and the app must always end up on a scene.
 // Between two actions (no finger down), whenever the menu is current and no change runs, its
 // banner slot is hidden and its row rests on a whole page unless a page tween is under way.
