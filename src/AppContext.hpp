@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/_____OLD___Games/LegacySettings.hpp"
 #include "engine/Display.hpp"
 #include "engine/Shapes.hpp"
 #include "engine/Storage.hpp"
@@ -64,6 +65,9 @@ struct AppContext {
     std::shared_ptr<engine::Group> Slider;
     // Waits that have not ended, by the identity text of their group.
     std::map<std::string, std::shared_ptr<engine::DisplayObject>> global_overlays;
+
+    // What the older kit reads and nothing sets (docs/legacy.md).
+    Classes::old_games::LegacySettings legacy;
 
     // What the main step did, one entry a step, for checking its order.
     std::vector<std::string> startupSteps;

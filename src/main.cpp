@@ -18,6 +18,7 @@
 #include "Classes/utils.hpp"
 #include "Classes/GameConfig.hpp"
 #include "Scenes/Games/GameDeclaration.hpp"
+#include "Scenes/Games/___OLD/LegacyDeclaration.hpp"
 #include "Scenes/scene-landing.hpp"
 #include "Scenes/scene-main-menu.hpp"
 #include "Scenes/scene-stand-in-game.hpp"
@@ -207,6 +208,7 @@ void registerAppScenes(engine::SceneManager& scenes) {
     common::scene_parents::registerScene(scenes);
     common::scene_more_apps::registerScene(scenes);
     Scenes::Games::registerGames(scenes);
+    Scenes::Games::old::registerLegacyGames(scenes);
 }
 
 void registerStandInGames(engine::SceneManager& scenes) {
