@@ -263,10 +263,21 @@ TEST_F(CartoonFXFixture, ConfettiAroundABoxStartOnItsEdgesAndFlyOutward) {
     EXPECT_TRUE(particlesOf(*around).empty());
 }
 
+// The older presets' confetti around a box: the same bursts, but their circles take pastel
+// tints (the older star core tints what it is given no colour for).
 TEST_F(CartoonFXFixture, TheOlderPresetsShareTheConfetti) {
     auto around = Classes::Fx::CartoonFX::emitConfettiAround(0, 100, 0, 50);
     EXPECT_EQ(around->numChildren(), 8);
     EXPECT_EQ(particlesOf(*around).size(), 160u);
+    const auto& palette = Classes::Fx::CartoonFX::pastelPalette();
+    for (int side = 0; side < 4; ++side) {
+        for (const auto& circle : particlesOf(static_cast<engine::Group&>(*around->child(2 * side + 2)))) {
+            EXPECT_EQ(frameOf(*circle), fxFrame("particle-circle"));
+            EXPECT_TRUE(std::any_of(palette.begin(), palette.end(), [&circle](const std::string& hex) {
+                return circle->fillColor() == Classes::KitParts::colorOf(hex);
+            }));
+        }
+    }
 }
 
 TEST_F(CartoonFXFixture, StarsAroundMakesTwoBandsOfStarsAndCircles) {
