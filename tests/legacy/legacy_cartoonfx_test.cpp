@@ -120,13 +120,13 @@ TEST_F(LegacyFXFixture, TheStarCoreWritesTheTravelBackAndTheConfettiCoreMovesExa
     confetti.pImage = "rect";
     auto pieces = FX::emitConfetti(confetti);
     EXPECT_EQ(confetti.xMax, -90);
+    const Particles flying = particlesOf(*pieces);
+    ASSERT_EQ(flying.size(), 12u);
     std::vector<double> starts;
-    for (const auto& p : particlesOf(*pieces)) starts.push_back(p->x);
+    for (const auto& p : flying) starts.push_back(p->x);
     rt.advance(600);
-    const Particles landed = particlesOf(*pieces);
-    EXPECT_TRUE(landed.empty());
-    std::size_t i = 0;
-    for (const auto& p : particlesOf(*pieces)) EXPECT_DOUBLE_EQ(p->x - starts[i++], -90);
+    EXPECT_TRUE(particlesOf(*pieces).empty()) << "landed and gone";
+    for (std::size_t i = 0; i < flying.size(); ++i) EXPECT_DOUBLE_EQ(flying[i]->x - starts[i], -90) << i;
 }
 
 TEST_F(LegacyFXFixture, ConfettiAroundHoldsEightGroupsAllEmptyAt2400AndPastelCircles) {
