@@ -441,3 +441,23 @@ TEST_F(LegacySceneFixture, TheRowsOwnScenery) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stand-in under a row with no game: asked for, it is there, and a tap on its dinosaur ends
+// the game with three stars.
+TEST(LegacyStandIns, AStandInEndsItsGameWithThreeStarsWhenTapped) {
+    gametest::GameRun run;
+    registerStandInGames(run.rt.scenes());
+    run.enter("Scenes.Games.___OLD.Jumping");
+    auto* scene = dynamic_cast<LegacyScene*>(run.rt.scenes().currentScene());
+    ASSERT_NE(scene, nullptr);
+    auto* dino = run.driver.findObject("stand-in-dino");
+    ASSERT_NE(dino, nullptr);
+    run.tap(*dino);
+    auto* over = dynamic_cast<Classes::old_games::PanelGameOver::Panel*>(scene->gameOverPanel());
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(over->stars, 3);
+}
+
+}  // namespace
