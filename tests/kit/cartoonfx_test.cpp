@@ -19,24 +19,11 @@ namespace {
 
 namespace FX = Classes::Games::CartoonFX;
 namespace Overlay = Classes::Util::Overlay;
-using Particles = std::vector<std::shared_ptr<engine::DisplayObject>>;
+using kittest::Particles;
+using kittest::particlesOf;
 
 constexpr double kFrame = engine::Clock::kFrameMs;
 
-// Every particle of a burst, in the order made: the leaves under its group.
-void collect(const engine::Group& g, Particles& out) {
-    for (const auto& c : g.children()) {
-        if (c->isGroup())
-            collect(static_cast<const engine::Group&>(*c), out);
-        else
-            out.push_back(c);
-    }
-}
-Particles particlesOf(const engine::Group& g) {
-    Particles out;
-    collect(g, out);
-    return out;
-}
 
 bool isUntinted(const engine::DisplayObject& p) { return p.fillColor() == engine::Color::white(); }
 int frameOf(const engine::DisplayObject& p) { return dynamic_cast<const engine::SheetImage&>(p).frameIndex(); }

@@ -13,22 +13,10 @@
 namespace {
 
 namespace FX = Classes::Fx::CartoonFX;
-using Particles = std::vector<std::shared_ptr<engine::DisplayObject>>;
+using kittest::Particles;
+using kittest::particlesOf;
 constexpr double kFrame = engine::Clock::kFrameMs;
 
-void collect(const engine::Group& g, Particles& out) {
-    for (const auto& c : g.children()) {
-        if (c->isGroup())
-            collect(static_cast<const engine::Group&>(*c), out);
-        else
-            out.push_back(c);
-    }
-}
-Particles particlesOf(const engine::Group& g) {
-    Particles out;
-    collect(g, out);
-    return out;
-}
 bool isPastel(const engine::DisplayObject& p) {
     const auto& palette = FX::pastelPalette();
     return std::any_of(palette.begin(), palette.end(),
