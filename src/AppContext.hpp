@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/_____OLD___Games/LegacySettings.hpp"
 #include "engine/Display.hpp"
 #include "engine/Files.hpp"
 #include "engine/Shapes.hpp"
@@ -80,6 +81,9 @@ struct AppContext {
     // platform's file test, bound by resetCtx.
     std::function<bool(const std::string& name, engine::FileFolder folder)> fileExists;
     std::string speech_pack_base = "https://speech-packs.invalid/";
+
+    // What the older kit reads and nothing sets (docs/legacy.md).
+    Classes::old_games::LegacySettings legacy;
 
     // What the main step did, one entry a step, for checking its order.
     std::vector<std::string> startupSteps;

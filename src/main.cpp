@@ -18,6 +18,8 @@
 #include "Classes/utils.hpp"
 #include "Classes/GameConfig.hpp"
 #include "Scenes/Games/GameDeclaration.hpp"
+#include "Scenes/Games/___OLD/LegacyDeclaration.hpp"
+#include "Scenes/Games/___OLD/LegacyStandIn.hpp"
 #include "Scenes/scene-landing.hpp"
 #include "Scenes/scene-main-menu.hpp"
 #include "Scenes/scene-stand-in-game.hpp"
@@ -211,11 +213,13 @@ void registerAppScenes(engine::SceneManager& scenes) {
     common::scene_more_apps::registerScene(scenes);
     scene_privacy::registerScene(scenes);
     Scenes::Games::registerGames(scenes);
+    Scenes::Games::old::registerLegacyGames(scenes);
 }
 
 void registerStandInGames(engine::SceneManager& scenes) {
     for (const auto& row : Classes::GameConfig::getSlides())
         if (!scenes.isRegistered(row.scene)) Scenes::scene_stand_in_game::registerUnder(scenes, row.scene);
+    Scenes::Games::old::registerLegacyStandIns(scenes);
 }
 
 // --- links on a desktop -------------------------------------------------------------------------

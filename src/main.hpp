@@ -24,8 +24,9 @@ std::string chooseMusicTrack(engine::Preferences& prefs);
 // more-apps scenes, and every declared game that is built.
 void registerAppScenes(engine::SceneManager& scenes);
 
-// Registers the stand-in game under every card scene that has no scene yet (asked for with
-// MINIGAMES_STAND_IN_GAMES=1 in the process's environment).
+// Registers the stand-in game under every card scene that has no scene yet, and the legacy
+// stand-in under every legacy row without a game (asked for with MINIGAMES_STAND_IN_GAMES=1 in
+// the process's environment).
 void registerStandInGames(engine::SceneManager& scenes);
 
 // --- links on a desktop ---------------------------------------------------------------------

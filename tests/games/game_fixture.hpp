@@ -37,6 +37,18 @@ public:
     bool showRewarded() override { return false; }
 };
 
+// A scene that only records the parameters of each entry (a stand-in for a scene a test leaves to).
+class Recorder : public engine::Scene {
+public:
+    explicit Recorder(std::vector<engine::Value>& entries) : entries_(entries) {}
+    void show(engine::SceneEvent& e) override {
+        if (e.phase == engine::ScenePhase::Will) entries_.push_back(e.params);
+    }
+
+private:
+    std::vector<engine::Value>& entries_;
+};
+
 class GameRun {
 public:
     // `prefs`: stored before the start (by default no tutorial hands and not the first menu).

@@ -42,17 +42,7 @@ private:
     StubLog& log_;
 };
 
-// A scene that only records how it was entered.
-class Recorder : public engine::Scene {
-public:
-    explicit Recorder(std::vector<engine::Value>& entries) : entries_(entries) {}
-    void show(engine::SceneEvent& e) override {
-        if (e.phase == engine::ScenePhase::Will) entries_.push_back(e.params);
-    }
-
-private:
-    std::vector<engine::Value>& entries_;
-};
+using gametest::Recorder;
 
 class GameSceneFixture : public ::testing::Test {
 protected:

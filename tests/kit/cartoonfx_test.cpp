@@ -19,24 +19,11 @@ namespace {
 
 namespace FX = Classes::Games::CartoonFX;
 namespace Overlay = Classes::Util::Overlay;
-using Particles = std::vector<std::shared_ptr<engine::DisplayObject>>;
+using kittest::Particles;
+using kittest::particlesOf;
 
 constexpr double kFrame = engine::Clock::kFrameMs;
 
-// Every particle of a burst, in the order made: the leaves under its group.
-void collect(const engine::Group& g, Particles& out) {
-    for (const auto& c : g.children()) {
-        if (c->isGroup())
-            collect(static_cast<const engine::Group&>(*c), out);
-        else
-            out.push_back(c);
-    }
-}
-Particles particlesOf(const engine::Group& g) {
-    Particles out;
-    collect(g, out);
-    return out;
-}
 
 bool isUntinted(const engine::DisplayObject& p) { return p.fillColor() == engine::Color::white(); }
 int frameOf(const engine::DisplayObject& p) { return dynamic_cast<const engine::SheetImage&>(p).frameIndex(); }
@@ -263,10 +250,21 @@ TEST_F(CartoonFXFixture, ConfettiAroundABoxStartOnItsEdgesAndFlyOutward) {
     EXPECT_TRUE(particlesOf(*around).empty());
 }
 
+// The older presets' confetti around a box: the same bursts, but their circles take pastel
+// tints (the older star core tints what it is given no colour for).
 TEST_F(CartoonFXFixture, TheOlderPresetsShareTheConfetti) {
     auto around = Classes::Fx::CartoonFX::emitConfettiAround(0, 100, 0, 50);
     EXPECT_EQ(around->numChildren(), 8);
     EXPECT_EQ(particlesOf(*around).size(), 160u);
+    const auto& palette = Classes::Fx::CartoonFX::pastelPalette();
+    for (int side = 0; side < 4; ++side) {
+        for (const auto& circle : particlesOf(static_cast<engine::Group&>(*around->child(2 * side + 2)))) {
+            EXPECT_EQ(frameOf(*circle), fxFrame("particle-circle"));
+            EXPECT_TRUE(std::any_of(palette.begin(), palette.end(), [&circle](const std::string& hex) {
+                return circle->fillColor() == Classes::KitParts::colorOf(hex);
+            }));
+        }
+    }
 }
 
 TEST_F(CartoonFXFixture, StarsAroundMakesTwoBandsOfStarsAndCircles) {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AppContext.hpp"
 #include "Assets/SheetDescriptor.hpp"
@@ -57,6 +58,22 @@ public:
 private:
     engine::Vec2 previousAnchor_ = engine::defaultAnchor();
 };
+
+// Every particle of a burst, in the order made: the leaves under a group.
+using Particles = std::vector<std::shared_ptr<engine::DisplayObject>>;
+inline void collectLeaves(const engine::Group& g, Particles& out) {
+    for (const auto& c : g.children()) {
+        if (c->isGroup())
+            collectLeaves(static_cast<const engine::Group&>(*c), out);
+        else
+            out.push_back(c);
+    }
+}
+inline Particles particlesOf(const engine::Group& g) {
+    Particles out;
+    collectLeaves(g, out);
+    return out;
+}
 
 // Most kit tests need one run and nothing more.
 class KitFixture : public ::testing::Test {

@@ -58,6 +58,8 @@ public:
     }
 
     engine::Audio& audio() { return *audio_; }
+    // Writes a tone of `ms` at `file` of the sounds' folder, for effects of a test's own.
+    void addTone(const std::string& file, double ms = 1000) { frametest::writeTone(sounds_.file(file), ms); }
 
 private:
     frametest::TempFolder sounds_;

@@ -208,7 +208,7 @@ struct Edge {
 };
 
 // Confetti, then circles, from one edge; both groups into `into`.
-void burstsFromEdge(const Edge& e, engine::Group& into) {
+void burstsFromEdge(const Edge& e, engine::Group& into, const Colours& circleColours) {
     Burst confetti;
     confetti.count = 20;
     confetti.time = 1000;
@@ -232,13 +232,15 @@ void burstsFromEdge(const Edge& e, engine::Group& into) {
     circles.sizeMax = 4;
     circles.pImage = "particle-circle";
     circles.endAlpha = 1;
+    circles.color = circleColours;
     into.insert(emitConfetti(confetti));
     into.insert(emitSmallStars(circles));
 }
 
 }  // namespace
 
-std::shared_ptr<engine::Group> emitConfettiAround(double xMin, double xMax, double yMin, double yMax) {
+std::shared_ptr<engine::Group> emitConfettiAround(double xMin, double xMax, double yMin, double yMax,
+                                                  const Colours& circleColours) {
     const double midX = (xMin + xMax) / 2, halfX = (xMax - xMin) / 2;
     const double midY = (yMin + yMax) / 2, halfY = (yMax - yMin) / 2;
     const Edge edges[] = {
@@ -248,7 +250,7 @@ std::shared_ptr<engine::Group> emitConfettiAround(double xMin, double xMax, doub
         {xMin, midY, 0, halfY, -90, 0, 90},  // left
     };
     auto group = engine::newGroup();
-    for (const Edge& e : edges) burstsFromEdge(e, *group);
+    for (const Edge& e : edges) burstsFromEdge(e, *group, circleColours);
     return group;
 }
 

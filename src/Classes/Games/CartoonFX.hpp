@@ -54,8 +54,10 @@ std::shared_ptr<engine::Group> emitSmallCirclesFromPointWithColor(double x, doub
 // Its arguments are not used: the hearts rise from (20, 20).
 std::shared_ptr<engine::Group> emitHearts(double x = 0, double y = 0);
 std::shared_ptr<engine::Group> emitCardsStars(double x, double y);
-// Confetti and circles from the four edges of the box, top, bottom, right, left.
-std::shared_ptr<engine::Group> emitConfettiAround(double xMin, double xMax, double yMin, double yMax);
+// Confetti and circles from the four edges of the box, top, bottom, right, left; the circles
+// draw their tints from `circleColours` (none: untinted; the older presets give a palette).
+std::shared_ptr<engine::Group> emitConfettiAround(double xMin, double xMax, double yMin, double yMax,
+                                                  const Colours& circleColours = std::nullopt);
 std::shared_ptr<engine::Group> emitSmallStarsAround(double a, double b, double c, double d);
 
 // --- the end fireworks ---------------------------------------------------------------------------

@@ -92,30 +92,33 @@ void ModalDialog::placeContent(double downFactor) {
     content->y = (area.height - content->height()) * downFactor;
 }
 
-void ModalDialog::fadeIn(double ms) {
-    setAlpha(0);
+void ModalDialog::fadeIn(double ms) { DialogParts::fadeIn(self(), ms); }
+
+void fadeIn(const std::shared_ptr<engine::DisplayObject>& obj, double ms) {
+    obj->setAlpha(0);
     engine::TweenOptions o;
     o.time = ms;
     o.easing = engine::easing::outExpo;
     o.set("alpha", 1);
-    engine::rt().tweens().to(self(), std::move(o));
+    engine::rt().tweens().to(obj, std::move(o));
 }
 
 // Scheduled from the call with delays rather than chained to the fade, so that each button's
 // sound falls on its own time exactly; the motion is the same.
 void ModalDialog::riseButtons(const std::vector<double>& delays) {
-    for (std::size_t i = 0; i < buttons_.size() && i < delays.size(); ++i) {
-        const auto& b = buttons_[i].second;
-        b->setAlpha(0);
-        b->y = kButtonDrop;
-        engine::TweenOptions o;
-        o.time = kRiseMs;
-        o.delay = delays[i];
-        o.easing = engine::easing::outExpo;
-        o.set("y", 0).set("alpha", 1);
-        o.onStart = [] { Sound::play("button-appearing"); };
-        engine::rt().tweens().to(b, std::move(o));
-    }
+    for (std::size_t i = 0; i < buttons_.size() && i < delays.size(); ++i) riseButton(buttons_[i].second, delays[i]);
+}
+
+void riseButton(const std::shared_ptr<engine::DisplayObject>& button, double delayMs) {
+    button->setAlpha(0);
+    button->y = kButtonDrop;
+    engine::TweenOptions o;
+    o.time = kRiseMs;
+    o.delay = delayMs;
+    o.easing = engine::easing::outExpo;
+    o.set("y", 0).set("alpha", 1);
+    o.onStart = [] { Sound::play("button-appearing"); };
+    engine::rt().tweens().to(button, std::move(o));
 }
 
 }  // namespace Classes::Games::DialogParts

@@ -44,6 +44,12 @@ private:
     std::vector<std::pair<std::string, std::shared_ptr<engine::DisplayObject>>> buttons_;
 };
 
+// `obj` from alpha 0 to 1 in `ms`, exponential ease-out.
+void fadeIn(const std::shared_ptr<engine::DisplayObject>& obj, double ms);
+// A button of a dialog or panel waits transparent 40 below its row; from `delayMs` after the call
+// it rises to its place in 400 ms, playing "button-appearing" as it starts.
+void riseButton(const std::shared_ptr<engine::DisplayObject>& button, double delayMs);
+
 // The darkened, browned cover of the whole screen: a radial gradient of (75, 54, 32) from alpha
 // 0.75 inside half its size to 1 at 0.75 of it, multiplied over what lies beneath; hit-testable
 // even while transparent, it swallows every touch and tap.

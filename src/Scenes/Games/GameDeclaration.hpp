@@ -49,6 +49,7 @@ struct SceneRules {
     PhysicsUse physics = PhysicsUse::StartedInCreate;
     bool loadInterstitialOnCreate = false;
     bool backHandlerBeforeAds = false;
+    bool showAdsOnShow = true;  // show "will" brings the banner back (the legacy form does not)
     bool immersiveOnShow = false;  // both phases of every show
     bool showsGameOnDid = false;   // show "did" calls the game's show
     HideRules hide{};

@@ -23,26 +23,29 @@ bool interstitialDue() {
     return hasCtx() && ctx().ads && ctx().ads->hasInterstitial() && ctx().ads->canShowInterstitial();
 }
 
-void leave(const std::string& target, bool replay) {
+enum class Way { Home, Replay, Next };
+
+void leave(const std::string& target, Way way) {
     engine::SceneOptions o;
     o.time = kLeaveMs;
     if (interstitialDue()) {
         o.effect = engine::SceneEffect::CrossFade;
         o.params = engine::Value{{"next_scene", target}};
         engine::rt().scenes().gotoScene(transition_helper_ADS::kSceneName, o);
-    } else if (replay) {
+    } else if (way == Way::Replay) {
         o.effect = engine::SceneEffect::CrossFade;
         engine::rt().scenes().gotoScene(replay_helper::kSceneName, o);
     } else {
-        o.effect = engine::SceneEffect::SlideRight;
+        o.effect = way == Way::Next ? engine::SceneEffect::SlideLeft : engine::SceneEffect::SlideRight;
         engine::rt().scenes().gotoScene(target, o);
     }
 }
 
 }  // namespace
 
-void leaveHome() { leave(scene_main_menu::kSceneName, false); }
-void leaveReplay(const std::string& scene) { leave(scene, true); }
+void leaveHome() { leave(scene_main_menu::kSceneName, Way::Home); }
+void leaveReplay(const std::string& scene) { leave(scene, Way::Replay); }
+void leaveNext(const std::string& scene) { leave(scene, Way::Next); }
 
 // --- one entry of the scene --------------------------------------------------------------------------
 
@@ -106,7 +109,7 @@ void SceneBase::show(engine::SceneEvent& e) {
         return;
     }
     if (rules.backHandlerBeforeAds) pushBackHandler();
-    ctx().ads->showAds();
+    if (rules.showAdsOnShow) ctx().ads->showAds();
     if (!rules.backHandlerBeforeAds) pushBackHandler();
 }
 

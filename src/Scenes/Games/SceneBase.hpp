@@ -4,7 +4,7 @@
 // handler, the ways out (to the main menu or a fresh copy of the game, through the interstitial
 // scene when one is due), hide and destroy by its rules. A form is a thin layer on it: the live
 // form (GameScene) adds the pause button and the pause and completion dialogs; the legacy form
-// will add its home button and panels.
+// (LegacyScene) adds its home button and panels.
 #include <memory>
 #include <string>
 
@@ -20,6 +20,8 @@ inline constexpr double kLeaveMs = 400;
 // fresh copy of `scene`; both through the interstitial scene when an interstitial is due.
 void leaveHome();
 void leaveReplay(const std::string& scene);
+// On to `scene` (the legacy panels' Next), sliding left, or through the interstitial scene.
+void leaveNext(const std::string& scene);
 
 class SceneBase : public engine::Scene {
 public:

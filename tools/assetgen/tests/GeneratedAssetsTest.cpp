@@ -176,6 +176,46 @@ TEST_F(GeneratedAssetsFixture, IndicesTheGamesRelyOn) {
     EXPECT_EQ(descriptor("Assets/Interface/ui-hd.json")["sheetContentHeight"], 1024);
 }
 
+// The older kit's pictures and sounds, where its modules and games look for them, at the sizes
+// they are drawn at, and the frame orders of the shared dinosaur and food sheets.
+TEST_F(GeneratedAssetsFixture, TheOlderKitsFilesAndFrameOrders) {
+    const struct { const char* path; int w, h; } pictures[] = {
+        {"Assets/Images/Dinos/bubble-proxy.png", 86, 94},
+        {"Assets/Images/Games/memory/dinos/d1.png", 74, 80},
+        {"Assets/Images/Games/memory/dinos/d8.png", 74, 80},
+        {"Assets/Images/Dinos/Washing/dino-land-1.png", 527, 355},
+        {"Assets/Images/Dinos/Washing/dino-land-2.png", 538, 375},
+        {"Assets/Images/Dinos/Washing/dino-land-5.png", 613, 516},
+        {"Assets/Images/Dinos/Washing/dino-land-6.png", 630, 411},
+        {"Assets/Images/Games/common/cloud.png", 120, 80},
+        {"Assets/Images/Games/common/baloons/baloon5.png", 80, 110},
+        {"Assets/Images/Fx/rays.png", 576, 576},
+        {"Assets/Images/Fx/smiley.png", 169, 168},
+        {"common/Images/glitter.png", 40, 40},
+        {"common/Images/star.png", 20, 20},
+        {"Assets/Images/Games/tap-the-dino/hand-gesture-click.png", 100, 120},
+    };
+    for (const auto& p : pictures) {
+        Surface base = picture(p.path);
+        EXPECT_EQ(cairo_image_surface_get_width(base.get()), p.w) << p.path;
+        EXPECT_EQ(cairo_image_surface_get_height(base.get()), p.h) << p.path;
+    }
+    for (const char* sound : {"Assets/Sounds/Counting/smiley.mp3", "Assets/Sounds/aplause.mp3",
+                              "Assets/Sounds/ShapeMatch/pick-up.mp3", "Assets/Sounds/SortHabitat/1.mp3",
+                              "Assets/Sounds/SortHabitat/6.mp3"})
+        EXPECT_TRUE(fs::exists(kOut / sound)) << sound;
+    EXPECT_FALSE(fs::exists(kOut / "Assets/Sounds/baloon_pop.mp3")) << "nothing registers the pop: it has no file";
+
+    json dinos = descriptor("Assets/Images/Dinos/Dinos.json");
+    for (int k = 1; k <= 7; ++k) {
+        EXPECT_EQ(dinos["frameIndex"]["dino-land-" + std::to_string(k)], k);
+        EXPECT_EQ(dinos["frameIndex"]["dino-sky-" + std::to_string(k)], 7 + k);
+    }
+    json food = descriptor("Assets/Images/Food/Food.json");
+    ASSERT_EQ(food["frames"].size(), 9u);
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(food["frameIndex"]["food" + std::to_string(k)], k);
+}
+
 TEST_F(GeneratedAssetsFixture, EverySinglePictureAndItsTwin) {
     for (const auto& p : set().pictures) {
         Surface base = picture(p.path), twin = picture(p.twinPath());

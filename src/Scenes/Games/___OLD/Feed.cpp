@@ -1,0 +1,22 @@
+#include "Scenes/Games/___OLD/Feed.hpp"
+
+#include "Scenes/Games/___OLD/LegacyDeclaration.hpp"
+
+namespace Scenes::Games::old::Feed {
+namespace {
+
+// The row of the legacy template; the game is not built yet (no build hook).
+[[maybe_unused]] const bool declared = declareLegacyGame({
+    .scene = kSceneName,
+    .background = "Assets/Images/Games/feed-the-dino/background.png",
+    .physics = PhysicsUse::NotUsed,
+    .home = HomePlace::Bottom,
+    .releaseOnHide = Release::Clean,
+    .soundFolder = "Feeding",
+    .effects = {{"wrong-food"}, {"food-come"}, {"question-disappearing"}, {"pick-up"}, {"dino1"},
+                 {"dino2"}, {"eating"}, {"question-appearing"}, {"right-food"}, {"tail-faster"}},
+    .keptOnDestroy = {"food-come", "question-disappearing", "pick-up"},
+});
+
+}  // namespace
+}  // namespace Scenes::Games::old::Feed
