@@ -58,6 +58,13 @@ inline Rect pixelBox(const engine::DisplayObject& o, double scale) {
 inline int centreX(const Rect& r) { return r.x + r.width / 2; }
 inline int centreY(const Rect& r) { return r.y + r.height / 2; }
 
+// The play button pulses up to 1.25 times its size from its bottom centre: left out of the
+// landing's comparison, with room.
+inline Rect pulseArea(const Rect& play) {
+    return Rect{play.x - play.width / 2, play.y - play.height, play.width * 2, play.height * 2};
+}
+
+
 // The app's start line for a run: a fresh data folder, the test's seed and screen.
 inline std::vector<std::string> appCommand(const fs::path& data, std::vector<std::string> extra) {
     std::vector<std::string> argv = {MINIGAMES_APP, "--size", std::to_string(kScreenW) + "x" + std::to_string(kScreenH),

@@ -54,12 +54,6 @@ Places findPlaces() {
     return p;
 }
 
-// The play button pulses up to 1.25 times its size from its bottom centre: left out of the
-// landing's comparison, with room.
-Rect pulseArea(const Rect& play) {
-    return Rect{play.x - play.width / 2, play.y - play.height, play.width * 2, play.height * 2};
-}
-
 std::string drag(const Places& p) {
     return "drag " + std::to_string(p.dragFromX) + " " + std::to_string(p.dragY) + " " + std::to_string(p.dragToX) +
            " " + std::to_string(p.dragY) + " 400\n";
