@@ -1,5 +1,5 @@
 // A seeded storm of taps, drags, back presses and system events over the landing, the menu,
-// the header's pages, the candy game, stand-in games and both interim scenes, on a start where
+// the header's pages, the candy game, the fruit games, stand-in games and both interim scenes, on a start where
 // interstitials are due. Nothing may crash or leak, and the app must always end up on a scene.
 // Between two actions (no finger down), whenever the menu is current and no change runs, its
 // banner slot is hidden and its row rests on a whole page unless a page tween is under way.
@@ -38,7 +38,7 @@ TEST(RandomInput, NoSequenceBreaksTheMenusOrTheInterimScenes) {
         engine::LogCapture quiet;
         std::set<std::string> visited;
         const double W = app.W(), H = app.H();
-        for (int step = 0; step < 1500; ++step) {
+        for (int step = 0; step < 2500; ++step) {
             const double x = dice.unit() * W, y = dice.unit() * H;
             switch (dice.range(1, 10)) {
                 case 1: case 2: case 3: case 4: app.driver.tap(x, y); break;
@@ -56,7 +56,7 @@ TEST(RandomInput, NoSequenceBreaksTheMenusOrTheInterimScenes) {
         EXPECT_FALSE(app.current().empty());
         EXPECT_FALSE(app.scenes().isChanging());
         for (const char* scene : {kMenu, "transition-helper-ADS", "replay-helper", "common.scene-more-apps",
-                                  "Scenes.Games.CandyCatch"})
+                                  "Scenes.Games.CandyCatch", "Scenes.Games.FruitTube", "Scenes.Games.FruitNinja"})
             EXPECT_TRUE(visited.count(scene)) << "the storm got around to " << scene;
     }
 }
