@@ -300,6 +300,11 @@ TEST_F(FruitSlicingFixture, APauseHoldsTheClockAndTheThrowsAndCleanDropsTheTrail
     game().resume();
     run.advance(3100);
     EXPECT_GT(game().thrown(), thrown);
+    run.driver.press(100, 400);
+    run.driver.move(300, 400);
+    EXPECT_EQ(game().trail()->numChildren(), 10);  // a swipe over the screen draws the trail
+    run.driver.release(300, 400);
+    run.advance(400);
     game().clean();
     const int sparkles = game().trail()->numChildren();
     run.driver.press(100, 400);

@@ -32,6 +32,7 @@ void Eaters::setFruits() {
     for (int k = 1; k <= kCount; ++k) {
         auto m = Assets::Images::Games::FruitTube::FruitTube().image(this, "b" + std::to_string(k));
         m->anchorX = m->anchorY = 0.5;
+        m->name = "monster-" + std::to_string(k);  // for scripts
         m->xScale = m->yScale = kScale;
         const int column = (k - 1) % 3 + 1;
         m->x = kStep * column + 10 + kFrame / 2;
