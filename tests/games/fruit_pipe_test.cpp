@@ -8,6 +8,7 @@
 #include <set>
 
 #include "Classes/Games/FruitTube/Fruit.hpp"
+#include "Classes/Games/FruitTube/PanelGameOver.hpp"
 #include "Classes/Games/FruitTube/Pipe.hpp"
 #include "engine/Physics.hpp"
 #include "games/game_fixture.hpp"
@@ -266,5 +267,31 @@ INSTANTIATE_TEST_SUITE_P(Stored, FruitPipeHandFixture,
                          ::testing::Values(HandCase{nullptr, true, "1"}, HandCase{"1", true, "false"},
                                            HandCase{"false", false, "false"}),
                          [](const auto& info) { return std::string(info.param.stored ? info.param.stored : "absent") == "1" ? std::string("one") : std::string(info.param.stored ? info.param.stored : "absent"); });
+
+// The older end panel, which nothing loads: built with top-left anchors, it leaves the centre as
+// the default; it shows as many stars as it was given and its buttons name their sections.
+TEST_F(FruitPipeFixture, TheUnloadedEndPanelShowsItsStarsAndNamesItsButtons) {
+    const engine::Vec2 before = engine::defaultAnchor();
+    engine::setDefaultAnchor(0.3, 0.3);
+    auto panel = Classes::Games::FruitTube::PanelGameOver::construct(2);
+    EXPECT_EQ(engine::defaultAnchor().x, 0.5);
+    EXPECT_EQ(engine::defaultAnchor().y, 0.5);
+    engine::setDefaultAnchor(before.x, before.y);
+    EXPECT_EQ(panel->panel()->anchorX, 0);
+    std::vector<std::string> sections;
+    panel->addEventListener("onButtonSelected", [&](engine::Event& e) {
+        return sections.push_back(e["section"].get<std::string>()), false;
+    });
+    panel->show();
+    run.advance(3000);
+    EXPECT_EQ(panel->alpha(), 1);
+    EXPECT_EQ(panel->star(1)->alpha(), 1);
+    EXPECT_EQ(panel->star(2)->alpha(), 1);
+    EXPECT_EQ(panel->star(3)->alpha(), 0);
+    EXPECT_EQ(run.plays("endPanel.mp3"), 1);
+    run.tap(*panel->home());
+    run.tap(*panel->replay());
+    EXPECT_EQ(sections, (std::vector<std::string>{"Home", "Replay"}));
+}
 
 }  // namespace

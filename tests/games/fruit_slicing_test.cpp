@@ -4,9 +4,11 @@
 // and blade sound, and the end: once, with the hearts left as stars.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
+#include "Classes/Games/FruitNinja/CutHelper.hpp"
 #include "Classes/Games/FruitNinja/Fruit.hpp"
 #include "Classes/Games/FruitNinja/Ninja.hpp"
 #include "engine/Physics.hpp"
@@ -310,6 +312,21 @@ TEST_F(FruitSlicingFixture, APauseHoldsTheClockAndTheThrowsAndCleanDropsTheTrail
     run.driver.press(100, 400);
     run.driver.move(300, 400);
     EXPECT_EQ(game().trail()->numChildren(), sparkles);
+}
+
+// The earlier cut test, which nothing loads: a stroke through an item lays one slash where it
+// entered, as long as the crossing within 70 to 150; a stroke beside it lays none.
+TEST_F(FruitSlicingFixture, TheUnloadedCutHelperMarksWhereAStrokeCrossesAnItem) {
+    using Classes::Games::FruitNinja::CutHelper;
+    auto f = stillFruit();
+    EXPECT_FALSE(CutHelper::hasCoordsCollided(nullptr, 0, 0));
+    EXPECT_TRUE(CutHelper::hasCoordsCollided(f.get(), f->x, f->y));
+    auto helper = CutHelper::construct({f});
+    for (double dx = -200; dx <= 200; dx += 10) helper->checkForCollision(f->x + dx, f->y - 200);
+    EXPECT_EQ(helper->numChildren(), 0);
+    for (double dx = -200; dx <= 200; dx += 10) helper->checkForCollision(f->x + dx, f->y);
+    ASSERT_EQ(helper->numChildren(), 1);
+    EXPECT_NEAR(helper->child(1)->width(), std::clamp(f->contentBounds().xMax - f->contentBounds().xMin, 70.0, 150.0), 12);
 }
 
 }  // namespace
