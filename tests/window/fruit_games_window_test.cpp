@@ -8,8 +8,10 @@
 // under a generous overall bound, and no assertion is about time.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/Driver.hpp"
 #include "frame/frame_fixture.hpp"
@@ -36,6 +38,7 @@ struct GameCase {
 // Pixels of the centre of a named object after the landing, on the card's page.
 struct Places {
     int playX, playY, dotX, dotY, cardX, cardY;
+    int monsterX[6], monsterY[6];  // the fruit pipe's, once in the game
 };
 
 Places findPlaces(const GameCase& c) {
@@ -58,6 +61,9 @@ Places findPlaces(const GameCase& c) {
     driver.tapObject("slider-dot-" + std::to_string(c.page));
     driver.advance(1500);
     centre(c.card, p.cardX, p.cardY);
+    driver.tapObject(c.card);
+    driver.advance(1500);
+    for (int k = 0; k < 6; ++k) centre(("monster-" + std::to_string(k + 1)).c_str(), p.monsterX[k], p.monsterY[k]);
     return p;
 }
 
@@ -111,6 +117,30 @@ protected:
         if (!ok) savePng(last, (dir / (what + "-window.png")).string());
         return ok;
     }
+    // The app in a window, from the landing to the game by mouse clicks.
+    void enterByMouse() {
+        at = findPlaces(GetParam());
+        ASSERT_GT(at.cardX, 0) << "no " << GetParam().card << " on page " << GetParam().page;
+        ASSERT_NO_FATAL_FAILURE(headlessFrames());
+        std::string why;
+        app = Process::start(command(dir / "window-data", {}),
+                             {"SDL_AUDIODRIVER=dummy", "ALSOFT_DRIVERS=null", "DISPLAY=" + x->name(), "SDL_VIDEODRIVER=x11"},
+                             (dir / "window-log.txt").string(), why);
+        ASSERT_TRUE(app) << why;
+        ASSERT_TRUE(waitUntil([&] { return !app->running() || (window = x->findWindow("Mini-games")) != 0; }, kBoundSeconds));
+        ASSERT_NE(window, 0u) << app->output();
+        const auto near = [](const Picture& expected, double share) {
+            return [&expected, share](const Picture& p) { return compare(p, expected, kLevel).offShare <= share; };
+        };
+        ASSERT_TRUE(showsUntil(window, near(landing, 0.05), "landing"));
+        click(window, at.playX, at.playY);
+        ASSERT_TRUE(showsUntil(window, near(firstPage, 0.02), "menu1"));
+        click(window, at.dotX, at.dotY);
+        ASSERT_TRUE(showsUntil(window, near(menu, 0.02), "menu")) << "the menu on page " << GetParam().page;
+        click(window, at.cardX, at.cardY);
+        ASSERT_TRUE(showsUntil(window, near(game, kSameScene), "game"))
+            << "a click on " << GetParam().card << " should enter its game";
+    }
     void click(unsigned long window, int px, int py) const {
         const Rect g = x->geometry(window).value_or(Rect{});
         x->pointerTo(g.x + px, g.y + py);
@@ -121,36 +151,53 @@ protected:
     fs::path dir;
     std::unique_ptr<VirtualDisplay> x;
     Picture landing, firstPage, menu, game;
+    Places at{};
+    std::unique_ptr<Process> app;
+    unsigned long window = 0;
 };
 
 TEST_P(FruitGamesWindowFixture, AClickOnTheCardEntersTheGame) {
-    const Places at = findPlaces(GetParam());
-    ASSERT_GT(at.cardX, 0) << "no " << GetParam().card << " on page " << GetParam().page;
-    ASSERT_NO_FATAL_FAILURE(headlessFrames());
-
-    std::string why;
-    auto app = Process::start(command(dir / "window-data", {}),
-                              {"SDL_AUDIODRIVER=dummy", "ALSOFT_DRIVERS=null", "DISPLAY=" + x->name(), "SDL_VIDEODRIVER=x11"},
-                              (dir / "window-log.txt").string(), why);
-    ASSERT_TRUE(app) << why;
-    unsigned long window = 0;
-    ASSERT_TRUE(waitUntil([&] { return !app->running() || (window = x->findWindow("Mini-games")) != 0; }, kBoundSeconds));
-    ASSERT_NE(window, 0u) << app->output();
-    const auto near = [&](const Picture& expected, double share) {
-        return [&expected, share](const Picture& p) { return compare(p, expected, kLevel).offShare <= share; };
-    };
-    ASSERT_TRUE(showsUntil(window, near(landing, 0.05), "landing"));
-    click(window, at.playX, at.playY);
-    ASSERT_TRUE(showsUntil(window, near(firstPage, 0.02), "menu1"));
-    click(window, at.dotX, at.dotY);
-    ASSERT_TRUE(showsUntil(window, near(menu, 0.02), "menu")) << "the menu on page " << GetParam().page;
-    click(window, at.cardX, at.cardY);
-    ASSERT_TRUE(showsUntil(window, near(game, kSameScene), "game"))
-        << "a click on " << GetParam().card << " should enter its game";
+    ASSERT_NO_FATAL_FAILURE(enterByMouse());
     x->close(window);
     const auto status = app->waitExit(kBoundSeconds);
     ASSERT_TRUE(status);
     EXPECT_EQ(describeStatus(*status), "exit code 0") << app->output();
+}
+
+// Played by the mouse to the end, for people to look at (run by hand with
+// --gtest_also_run_disabled_tests): the fruit pipe by clicking the six monsters in turn, each
+// waiting fruit meeting its own within a round, the fruit slicing by strokes across the screen
+// at changing heights. The window's pictures along the way go to the test's folder.
+TEST_P(FruitGamesWindowFixture, DISABLED_PlayedByTheMouseToTheDialog) {
+    ASSERT_NO_FATAL_FAILURE(enterByMouse());
+    const auto start = std::chrono::steady_clock::now();
+    const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    const Rect g = x->geometry(window).value_or(Rect{});
+    int next = 0, shot = 0;
+    while (seconds() < (GetParam().page == 1 ? 150 : 95)) {
+        if (GetParam().page == 1) {
+            const int k = next++ % 6;
+            click(window, at.monsterX[k], at.monsterY[k]);
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        } else {
+            const int y = static_cast<int>(kScreenH * (0.3 + 0.1 * (next++ % 5)));
+            x->pointerTo(g.x + 20, g.y + y);
+            x->button(true);
+            for (int i = 1; i <= 10; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                x->pointerTo(g.x + 20 + (kScreenW - 40) * i / 10, g.y + y - 20 * i / 10);
+            }
+            x->button(false);
+        }
+        if (seconds() > 10 * (shot + 1))
+            if (auto p = x->grab(window)) savePng(*p, (dir / ("played-" + std::to_string(++shot) + ".png")).string());
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(8));
+    auto last = x->grab(window);
+    ASSERT_TRUE(last);
+    savePng(*last, (dir / "played-end.png").string());
+    x->close(window);
+    app->waitExit(kBoundSeconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, FruitGamesWindowFixture,
