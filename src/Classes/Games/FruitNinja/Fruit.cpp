@@ -116,13 +116,13 @@ void Fruit::onTouch(double tx, double ty) {
     end_ = {tx, ty};
     if (start_) return;
     start_ = end_;
-    cutPending_ = true;
     waitOn(selfAs<Fruit>(), kCutDelayMs, [](Fruit& f) { f.cut(); });
 }
 
 void Fruit::cut() {
     engine::Group* into = parent();
     if (cut_ || !into || isRemoved()) return;
+    const auto keep = selfAs<Fruit>();  // the game removes the fruit while it hears onRemove
     cut_ = true;
     const CutGeometry c = CutGeometry::of(*start_, end_);
     slash(*into, c);

@@ -67,7 +67,7 @@ private:
 
     int kind_ = 1;
     double g_ = 1;
-    bool cut_ = false, cutPending_ = false;
+    bool cut_ = false;
     std::optional<engine::Vec2> start_;
     engine::Vec2 end_{};
     engine::ListenerId bottomWatch_ = 0;
