@@ -243,6 +243,8 @@ struct HandCase {
     bool shown;
     const char* after;
 };
+// Named in messages by what is stored, not by the bytes of the case.
+void PrintTo(const HandCase& c, std::ostream* os) { *os << (c.stored ? c.stored : "absent"); }
 
 class FruitPipeHandFixture : public FruitPipeFixture, public ::testing::WithParamInterface<HandCase> {
 protected:

@@ -79,6 +79,7 @@ struct ThrowCase {
     gametest::Screen screen;
     int uMin, uMax;
 };
+void PrintTo(const ThrowCase& c, std::ostream* os) { *os << c.screen.width << "x" << c.screen.height; }
 
 class FruitThrowsFixture : public FruitSlicingFixture, public ::testing::WithParamInterface<ThrowCase> {
 protected:

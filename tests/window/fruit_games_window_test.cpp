@@ -34,6 +34,7 @@ struct GameCase {
     const char* card;
     int page;
 };
+void PrintTo(const GameCase& c, std::ostream* os) { *os << c.card; }
 
 // Pixels of the centre of a named object after the landing, on the card's page.
 struct Places {
