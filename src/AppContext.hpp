@@ -84,6 +84,12 @@ struct AppContext {
 
     // What the older kit reads and nothing sets (docs/legacy.md).
     Classes::old_games::LegacySettings legacy;
+    // Set by the games that name them; each new game replaces them. Nothing reads them, so they
+    // hold their game weakly and a finished game does not stay alive through them.
+    std::weak_ptr<engine::DisplayObject> game;  // the fruit pipe
+    std::weak_ptr<engine::DisplayObject> bg;    // the fruit slicing's background
+    std::function<void()> endGame;              // the fruit slicing's end, through a weak hold
+    std::function<bool(engine::Event&)> onRuntimeTouch;  // its trail's screen listener, likewise
 
     // What the main step did, one entry a step, for checking its order.
     std::vector<std::string> startupSteps;

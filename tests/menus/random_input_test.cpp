@@ -39,7 +39,7 @@ TEST(RandomInput, NoSequenceBreaksTheMenusOrTheInterimScenes) {
         engine::LogCapture quiet;
         std::set<std::string> visited;
         const double W = app.W(), H = app.H();
-        for (int step = 0; step < 1500; ++step) {
+        for (int step = 0; step < 2500; ++step) {
             const double x = dice.unit() * W, y = dice.unit() * H;
             switch (dice.range(1, 10)) {
                 case 1: case 2: case 3: case 4: app.driver.tap(x, y); break;
@@ -57,7 +57,7 @@ TEST(RandomInput, NoSequenceBreaksTheMenusOrTheInterimScenes) {
         EXPECT_FALSE(app.current().empty());
         EXPECT_FALSE(app.scenes().isChanging());
         for (const char* scene : {kMenu, "transition-helper-ADS", "replay-helper", "common.scene-more-apps",
-                                  "Scenes.Games.CandyCatch", "Scenes.Games.Pinball", "Scenes.Games.Cleaning", "Scenes.Games.Running", "Scenes.Games.JumpUp", "Scenes.Games.Jump"})
+                                  "Scenes.Games.CandyCatch", "Scenes.Games.Pinball", "Scenes.Games.Cleaning", "Scenes.Games.Running", "Scenes.Games.JumpUp", "Scenes.Games.Jump", "Scenes.Games.FruitTube", "Scenes.Games.FruitNinja"})
             EXPECT_TRUE(visited.count(scene)) << "the storm got around to " << scene;
     }
 }

@@ -226,6 +226,24 @@ TEST_F(SliderFixture, OnlyALeftDragStopsARunningPageTween) {
     }
 }
 
+// A scene that leaves by cancelling every tween of the app (the fruit games' hide comes after
+// the menu has shown) must not leave the row between two pages; the row's own changes of mind
+// (a new jump, a left drag) are not such a cancel.
+TEST_F(SliderFixture, APageTweenCancelledFromOutsideLeavesTheRowOnItsPage) {
+    auto s = make(3);
+    s->jumpToSlide(3);
+    rt.advance(100);
+    rt.tweens().cancelAll();
+    EXPECT_EQ(s->row()->x, restingX(3));
+    s->jumpToSlide(1);
+    rt.advance(100);
+    const double between = s->row()->x;
+    s->jumpToSlide(2);  // replaces the tween: it goes on from where the row is
+    EXPECT_EQ(s->row()->x, between);
+    rt.advance(600);
+    EXPECT_EQ(s->row()->x, restingX(2));
+}
+
 TEST_F(SliderFixture, PeekModeShrinksTheNeighbours) {
     auto s = make(3, true);
     const double W = run.W();

@@ -57,15 +57,18 @@ std::shared_ptr<engine::Image> make(engine::Group* parent) {
     return hand;
 }
 
-void swipe(const std::shared_ptr<engine::DisplayObject>& hand, double x, double y, double toX, SwipeTimes times) {
+void swipe(const std::shared_ptr<engine::DisplayObject>& hand, double x, double y, double toX, SwipeTimes times,
+           std::optional<double> toY) {
     if (!hand || hand->isRemoved()) return;
     hand->anchorX = 0.5, hand->anchorY = 0.15;
     hand->x = x, hand->y = y;
     hand->xScale = hand->yScale = kSwipeScale;
     const engine::Easing ease = engine::easing::outSine;
+    std::vector<std::pair<std::string, double>> sweep = {{"x", toX}, {"rotation", -kStartRotation}};
+    if (toY) sweep.emplace_back("y", *toY);
     chain(hand,
           {step(times.fadeIn, ease, {{"alpha", 1}, {"xScale", 1}, {"yScale", 1}}),
-           step(times.sweep, ease, {{"x", toX}, {"rotation", -kStartRotation}}),
+           step(times.sweep, ease, std::move(sweep)),
            step(times.fadeOut, ease, {{"alpha", 0}, {"xScale", kSwipeScale}, {"yScale", kSwipeScale}})},
           [](engine::DisplayObject& h) { h.removeSelf(); });
 }

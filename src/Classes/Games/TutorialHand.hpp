@@ -2,6 +2,7 @@
 // The tutorial hand: a picture that shows a game's gesture in the first two plays on a device.
 // Each game keeps its own preference key; the rule is the same for all of them.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Display.hpp"
@@ -26,9 +27,10 @@ struct SwipeTimes {
 };
 
 // Anchored at (0.5, 0.15) on (x, y), at scale 1.25: fades in while shrinking to 1, sweeps to
-// x = toX while turning to -20 degrees, fades out while growing back to 1.25, then is removed.
-// Untagged tweens, sine ease-out.
-void swipe(const std::shared_ptr<engine::DisplayObject>& hand, double x, double y, double toX, SwipeTimes times = {});
+// x = toX (and y = toY when given) while turning to -20 degrees, fades out while growing back
+// to 1.25, then is removed. Untagged tweens, sine ease-out.
+void swipe(const std::shared_ptr<engine::DisplayObject>& hand, double x, double y, double toX, SwipeTimes times = {},
+           std::optional<double> toY = std::nullopt);
 
 // Anchored at (0.25, 0) on (x, y): fades in at scale 1, presses to 0.8 and back, fades out, then
 // is hidden, or removed when `removeAtEnd`.

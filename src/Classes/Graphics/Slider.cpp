@@ -187,11 +187,18 @@ void Slider::jumpToSlide(int page, std::optional<double> time) {
     }
     const double t = time.value_or(opts_.slideTime);
     engine::TweenManager& tweens = engine::rt().tweens();
+    const int turn = ++rowTurns_;  // the tween replaced below is not cancelled from outside
     if (rowTween_) tweens.cancel(rowTween_);
     engine::TweenOptions o;
     o.time = t;
     o.easing = engine::easing::outExpo;
     o.set("x", -screenWidth() * (page - 1));
+    // Someone else cancelling every tween (a scene's hide) must not leave the row between
+    // pages; a drag that stops the tween takes the row over itself.
+    o.onCancel = [me = weakSelf<Slider>(), turn, page] {
+        const auto s = me.lock();
+        if (s && !s->isRemoved() && !s->dragging_ && s->rowTurns_ == turn) s->row_->x = -screenWidth() * (page - 1);
+    };
     rowTween_ = tweens.to(row_, std::move(o));
 
     current_ = page;

@@ -86,6 +86,7 @@ private:
     engine::TouchMark prevMark_, nextMark_;
     std::vector<engine::ListenerId> dotListeners_;
     engine::TweenHandle rowTween_;
+    int rowTurns_ = 0;  // counts the row's page tweens
     int current_ = 1;
     bool dragging_ = false;
     int dragId_ = 0;  // the touch the row follows

@@ -1,6 +1,6 @@
 #pragma once
-// The scene of the fruit slicing on the live game template. Not built yet: its declaration holds only
-// where the scene differs from the template, so its card logs one line and the menu stays.
+// The scene of the fruit slicing on the live game template: its declaration holds where the
+// scene differs from the template and builds the game, which draws its own background.
 namespace Scenes::Games::FruitNinja {
 
 inline constexpr const char* kSceneName = "Scenes.Games.FruitNinja";

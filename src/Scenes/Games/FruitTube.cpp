@@ -1,6 +1,9 @@
 #include "Scenes/Games/FruitTube.hpp"
 
+#include "AppContext.hpp"
+#include "Classes/Games/FruitTube/Pipe.hpp"
 #include "Scenes/Games/GameDeclaration.hpp"
+#include "Scenes/Games/SceneBase.hpp"
 
 namespace Scenes::Games::FruitTube {
 
@@ -27,6 +30,13 @@ const std::vector<std::string>& disposals() {
 
 namespace {
 
+// The game is also kept, weakly, as the app's current fruit pipe.
+std::shared_ptr<Classes::Games::GameObject> buildGame(SceneBase&) {
+    auto game = Classes::Games::FruitTube::Pipe::construct();
+    ctx().game = game;
+    return game;
+}
+
 [[maybe_unused]] const bool declared = declareGame({
     .scene = kSceneName,
     .rules = {
@@ -38,6 +48,8 @@ namespace {
         .disposedOnDestroy = disposals(),
         .pause = {.beforeCompletion = true},
     },
+    .completionEvent = Classes::Games::FruitTube::kGameOverEvent,
+    .build = buildGame,
 });
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
-// The scene of the fruit pipe on the live game template. Not built yet: its declaration holds
-// where the scene differs from the template (its fifteen effects, the names its destroy frees),
-// so its card logs one line and the menu stays.
+// The scene of the fruit pipe on the live game template: its declaration holds where the scene
+// differs from the template (its fifteen effects, the names its destroy frees) and builds the
+// game, whose end event is "onGameOver".
 #include <string>
 #include <utility>
 #include <vector>

@@ -121,14 +121,15 @@ void ninjaUnicorn(Canvas& c) {
 
 // --- pictures outside the sheet ----------------------------------------------------------------
 
-// A bamboo garden at dusk-pink: stalks at both sides, a blossom branch, paper lanterns and a
-// wooden deck at the bottom; the middle stays open for the flying fruits.
+// A bamboo garden at dusk: stalks at both sides, a blossom branch, paper lanterns and a wooden
+// deck at the bottom; the middle stays open for the flying fruits. The sky is deep enough for
+// the trail's sparkles, which the game adds to it (screen), and the slash, which it multiplies.
 void background(Canvas& c) {
     cairo_t* cr = c.cr();
     Box b = c.box();
     Random& r = c.random();
-    skyGradient(cr, b, Color::hex(0xFFD7E6), Color::hex(0xFFF3D6));
-    glow(cr, b.cx(), b.y + b.h * 0.45, b.w * 0.5, p::white.alpha(0.5));
+    skyGradient(cr, b, Color::hex(0x6A4FA0), Color::hex(0xE4A0BE));
+    glow(cr, b.cx(), b.y + b.h * 0.45, b.w * 0.5, Color::hex(0xFFD7E6).alpha(0.35));
     hill(cr, b, b.h * 0.7, 0.8, 0.2, Color::hex(0xC9E8B5));
     auto bamboo = [&](double x, double w, double top) {
         Color stalk = Color::hex(0x7CC95A);

@@ -97,13 +97,29 @@ void pipeFrame(Canvas& c) {
     Space s(c.box(), 348, 383);
     // the glass: pale and see-through, since the fruits roll behind the pipe picture
     Path glass = both(boxAt(s, 0, 0, 348, 336, 0), boxAt(s, 104, 336, 244, 47, 0));
-    fill(cr, glass, p::white.alpha(0.2));
-    fill(cr, glass, p::sky.alpha(0.12));
     {
+        // a round glass tube: tinted and darker toward its sides, bright where the light
+        // falls on its front, so that it reads as a body with depth rather than a pane
         ClipTo clip(cr, glass);
+        const Color tint = Color::hex(0x5FA8E8);
+        setGradient(cr, s.X(0), 0, s.X(348), 0,
+                    {{0, tint.alpha(0.55)}, {0.12, tint.alpha(0.22)}, {0.3, p::white.alpha(0.3)},
+                     {0.55, tint.alpha(0.14)}, {0.86, tint.alpha(0.24)}, {1, tint.alpha(0.6)}});
+        cairo_paint(cr);
+        setGradient(cr, 0, s.Y(0), 0, s.Y(383), {{0, p::white.alpha(0.18)}, {0.6, tint.alpha(0.05)}, {1, tint.alpha(0.3)}});
+        cairo_paint(cr);
         for (double x : {20.0, 150.0, 260.0})
-            fill(cr, polygon(s, {{x, 0}, {x + 26, 0}, {x - 60, 383}, {x - 86, 383}}), p::white.alpha(0.14));
+            fill(cr, polygon(s, {{x, 0}, {x + 26, 0}, {x - 60, 383}, {x - 86, 383}}), p::white.alpha(0.16));
+        // the shade each shelf casts on the glass below it
+        for (auto [x, y, w] : {std::tuple{59.0, 66.5, 230.0}, {56.0, 200.0, 292.0}, {62.0, 333.0, 226.0}}) {
+            setGradient(cr, 0, s.Y(y), 0, s.Y(y + 16), {{0, kWall.darker(0.5).alpha(0.45)}, {1, kWall.alpha(0)}});
+            cairo_rectangle(cr, s.X(x), s.Y(y), s.S(w), s.S(16));
+            cairo_fill(cr);
+        }
     }
+    // the tube's rim: a dark outer edge with a bright line just inside it
+    stroke(cr, glass, kWall.darker(0.55), outline(s, 5));
+    stroke(cr, glass, p::white.alpha(0.55), outline(s, 1.4));
     Path walls = pipeWalls(s);
     paint(cr, walls, Look(kWall).width(outline(s, 1.6)).lineColor(kWall.darker(0.5)).noShadow());
     {
