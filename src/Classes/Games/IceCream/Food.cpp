@@ -73,6 +73,7 @@ void Food::showFood(double x, double y) {
 }
 
 void Food::moveObject(double x, double y) {
+    picture_->name = type == kBad ? kOtherName : kScoopName;
     Sound::play("fall");
     engine::TweenOptions glide;
     glide.time = kGlideMs;

@@ -15,6 +15,9 @@ inline constexpr const char* kFoodTag = "food";  // the items' glides and throws
 inline constexpr const char* kGood = "good";
 inline constexpr const char* kBad = "bad";
 inline constexpr const char* kTutorialKey = "sefteicecream";
+// The name of an item's picture while it glides, for scripts (the hand widens the item's box).
+inline constexpr const char* kScoopName = "icecream-scoop";
+inline constexpr const char* kOtherName = "icecream-other";
 
 class Food : public engine::Group {
 public:
@@ -35,8 +38,11 @@ public:
     // "fall": the glide to (x, y), tag "food"; the first thing that is no food to glide in a run
     // may bring the tutorial hand.
     void moveObject(double x, double y);
-    // Once thrown (or landed) an item goes nowhere else.
-    void stopGoing() { going_ = false; }
+    // Once thrown (or landed) an item goes nowhere else, and loses its name.
+    void stopGoing() {
+        going_ = false;
+        picture_->name.clear();
+    }
     bool isGoing() const { return going_; }
 
     engine::SheetImage* picture() const { return picture_.get(); }
