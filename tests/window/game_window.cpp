@@ -63,18 +63,37 @@ double GameWindow::scale() {
     return run.rt.content().scale;
 }
 
-std::optional<std::pair<int, int>> GameWindow::onTheMenu(const std::string& name) {
+std::optional<Rect> GameWindow::placeOf(const std::string& name, const std::string& card) {
     frametest::TempFolder data;
     frametest::AppRun run(data.path(), "", {kScreenW, kScreenH});
     run.start();
     engine::Driver driver(run.rt);
     driver.advance(500);
-    driver.tapObject("landing-play");
-    driver.advance(2000);
-    const auto centre = driver.centreOf(name);
-    if (!centre) return std::nullopt;
+    if (card != "landing") {
+        driver.tapObject("landing-play");
+        driver.advance(2000);
+    }
+    if (!card.empty() && card != "landing") {
+        driver.tapObject(card);
+        driver.advance(1500);
+    }
+    const engine::DisplayObject* obj = driver.findObject(name);
+    if (!obj) return std::nullopt;
+    const engine::Bounds b = obj->contentBounds();
     const double s = run.rt.content().scale;
-    return std::make_pair(static_cast<int>(centre->x * s), static_cast<int>(centre->y * s));
+    return Rect{static_cast<int>(b.xMin * s), static_cast<int>(b.yMin * s), static_cast<int>((b.xMax - b.xMin) * s),
+                static_cast<int>((b.yMax - b.yMin) * s)};
+}
+
+::testing::AssertionResult GameWindow::toTheMenu() {
+    const auto play = placeOf("landing-play", "landing");
+    if (!play) return ::testing::AssertionFailure() << "no landing-play on the landing";
+    // The play button pulses up to 1.25 times its size: left out of the landing's comparison.
+    const Rect pulse{play->x - play->width / 2, play->y - play->height, play->width * 2, play->height * 2};
+    auto landing = shows(headless("wait 500\nscreenshot last.png\n", "landing"), "landing", pulse);
+    if (!landing) return landing;
+    click(*play);
+    return shows(headless("wait 500\ntap-object landing-play\nwait 2000\nscreenshot last.png\n", "menu"), "menu");
 }
 
 Picture GameWindow::headless(const std::string& script, const std::string& tag) {

@@ -25,10 +25,14 @@ public:
     ~GameWindow();
     const std::string& error() const { return error_; }
 
-    // Pixels per content unit, and the centre of a named object on the menu's first page, in
-    // window pixels (from a run of the app in this process).
+    // Pixels per content unit, and the box of a named object in window pixels: on the landing
+    // (`card` "landing"), on the menu's first page (`card` empty), or in the game of `card` once
+    // it has been tapped (from a run of the app in this process).
     static double scale();
-    static std::optional<std::pair<int, int>> onTheMenu(const std::string& name);
+    static std::optional<Rect> placeOf(const std::string& name, const std::string& card = {});
+    // Clicks the landing's play button once the window shows the landing, and waits for the menu.
+    ::testing::AssertionResult toTheMenu();
+    void click(const Rect& r) const { click(r.x + r.width / 2, r.y + r.height / 2); }
     // The last frame of a headless run of `script` (which ends with "screenshot last.png").
     Picture headless(const std::string& script, const std::string& tag);
 
