@@ -7,84 +7,49 @@
 //      --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
-#include <GLES3/gl3.h>
-
-#include <memory>
-
-#include "AppContext.hpp"
 #include "Classes/Games/Color/Color.hpp"
 #include "Scenes/Games/Color.hpp"
 #include "Scenes/Games/GameScene.hpp"
-#include "engine/Audio.hpp"
-#include "engine/Driver.hpp"
-#include "engine/Runtime.hpp"
-#include "main.hpp"
+#include "support/GameBench.hpp"
 
 namespace {
 
 using Classes::Games::Color::Color;
 
+// Into a new game, and every grid solved at once until the level-11 grid has shown; then a
+// flip every sixth frame, and a new game once the clock has ended one.
 class ColourRun {
 public:
-    explicit ColourRun(bool render) {
-        engine::RuntimeConfig cfg;
-        cfg.pixelWidth = 540, cfg.pixelHeight = 960;
-        cfg.seed = 3;
-        rt = std::make_unique<engine::Runtime>(cfg);
-        driver = std::make_unique<engine::Driver>(*rt);
-        rendering = render && driver->attachRenderer();
-        engine::installAudio(*rt, engine::AudioBackend::Virtual);
-        engine::audio(*rt)->keepLog = false;
-        rt->preferences().save({{"seftecolor", "false"}, {"sefte", "false"}});
-        startApp(*rt);
-        go("Scenes.scene-main-menu");
-        enterGame();
-    }
-    ~ColourRun() {
-        clearCtx();
-        driver.reset();
-        rt.reset();
-    }
+    explicit ColourRun(bool render) : bench(render, {{"seftecolor", "false"}, {"sefte", "false"}}) { enterGame(); }
 
-    void go(const std::string& scene) {
-        engine::SceneOptions o;
-        o.time = 0;
-        rt->scenes().gotoScene(scene, o);
-        driver->advance(100);
-    }
-    Scenes::Games::GameScene* scene() { return dynamic_cast<Scenes::Games::GameScene*>(rt->scenes().currentScene()); }
-    Color* game() { return scene() ? dynamic_cast<Color*>(scene()->game()) : nullptr; }
-    // Into a new game, and every grid solved at once until the level-11 grid has shown.
+    Color* game() { return bench.gameScene() ? dynamic_cast<Color*>(bench.gameScene()->game()) : nullptr; }
     void enterGame() {
-        go(Scenes::Games::Color::kSceneName);
+        bench.go(Scenes::Games::Color::kSceneName);
         while (game()->level() < Color::kLastLevel) {
-            driver->advance(900);
+            bench.driver().advance(900);
             for (const auto& cell : game()->grid()->cells())
                 if (cell->color == Classes::Games::Color::kRed) cell->changeColor();
-            driver->advance(200);
+            bench.driver().advance(200);
         }
-        driver->advance(Color::kNextGridMs + 900);
+        bench.driver().advance(Color::kNextGridMs + 900);
         frames = 0;
     }
     void frame() {
         if (++frames % 6 == 0) {
-            if (scene()->completedDialog()) enterGame();
+            if (bench.gameScene()->completedDialog()) enterGame();
             const auto& cells = game()->grid()->cells();
             cells[static_cast<std::size_t>(frames / 6) % cells.size()]->changeColor();
         }
-        rt->step();
-        if (rendering) glFinish();
+        bench.frame();
     }
 
-    std::unique_ptr<engine::Runtime> rt;
-    std::unique_ptr<engine::Driver> driver;
-    bool rendering = false;
+    benchsupport::GameBench bench;
     long frames = 0;
 };
 
 void BM_ColourFlipFrameFlipping(benchmark::State& state) {
     ColourRun run(true);
-    if (!run.rendering) {
+    if (!run.bench.rendering()) {
         state.SkipWithError("no GL context");
         return;
     }

@@ -7,81 +7,41 @@
 //      --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
-#include <GLES3/gl3.h>
-
-#include <memory>
-
-#include "AppContext.hpp"
 #include "Classes/Games/CartoonFX.hpp"
 #include "Classes/Games/IceCream/IceCream.hpp"
 #include "Scenes/Games/GameScene.hpp"
 #include "Scenes/Games/IceCream.hpp"
-#include "engine/Audio.hpp"
-#include "engine/Driver.hpp"
-#include "engine/Runtime.hpp"
-#include "main.hpp"
+#include "support/GameBench.hpp"
 
 namespace {
 
 using Classes::Games::IceCream::IceCream;
 constexpr long kItemsEvery = 216, kFireworksEvery = 270;  // frames: 3.6 s and 4.5 s
 
+// A game that has ended (the bowl full, or hearts lost to landed items) is entered again.
 class IceCreamRun {
 public:
-    explicit IceCreamRun(bool render) {
-        engine::RuntimeConfig cfg;
-        cfg.pixelWidth = 540, cfg.pixelHeight = 960;
-        cfg.seed = 3;
-        rt = std::make_unique<engine::Runtime>(cfg);
-        driver = std::make_unique<engine::Driver>(*rt);
-        rendering = render && driver->attachRenderer();
-        engine::installAudio(*rt, engine::AudioBackend::Virtual);
-        engine::audio(*rt)->keepLog = false;
-        rt->preferences().save({{"sefteicecream", "false"}, {"sefte", "false"}});
-        startApp(*rt);
-        go("Scenes.scene-main-menu");
-        enterGame();
-    }
-    ~IceCreamRun() {
-        clearCtx();
-        driver.reset();
-        rt.reset();
+    explicit IceCreamRun(bool render) : bench(render, {{"sefteicecream", "false"}, {"sefte", "false"}}) {
+        bench.go(Scenes::Games::IceCream::kSceneName);
     }
 
-    void go(const std::string& scene) {
-        engine::SceneOptions o;
-        o.time = 0;
-        rt->scenes().gotoScene(scene, o);
-        driver->advance(100);
-    }
-    IceCream* game() {
-        auto* scene = dynamic_cast<Scenes::Games::GameScene*>(rt->scenes().currentScene());
-        return scene ? dynamic_cast<IceCream*>(scene->game()) : nullptr;
-    }
-    void enterGame() {
-        go(Scenes::Games::IceCream::kSceneName);
-        frames = 0;
-    }
-    // A game that has ended (the bowl full, or hearts lost to landed items) is entered again.
+    IceCream* game() { return bench.gameScene() ? dynamic_cast<IceCream*>(bench.gameScene()->game()) : nullptr; }
     void frame() {
         ++frames;
-        if (game()->ending() != IceCream::Ending::None) enterGame();
+        if (game()->ending() != IceCream::Ending::None) bench.go(Scenes::Games::IceCream::kSceneName);
         if (frames % kItemsEvery < 3) game()->addFood();
         if (frames % kFireworksEvery == 0)
             Classes::Games::CartoonFX::endFireworks(std::static_pointer_cast<engine::Group>(game()->self()), {});
-        rt->step();
-        if (rendering) glFinish();
+        bench.frame();
     }
 
-    std::unique_ptr<engine::Runtime> rt;
-    std::unique_ptr<engine::Driver> driver;
-    bool rendering = false;
+    benchsupport::GameBench bench;
     long frames = 0;
 };
 
 void BM_IceCreamFrame(benchmark::State& state) {
     IceCreamRun run(true);
-    if (!run.rendering) {
+    if (!run.bench.rendering()) {
         state.SkipWithError("no GL context");
         return;
     }

@@ -87,7 +87,9 @@ TEST_F(ColorFlipFixture, EachSolvedGridBringsAGridOfTheNextLevelAndElevenRepeats
         const double w = g.drawing() == "unicorn1" ? 92 : 75, h = g.drawing() == "unicorn1" ? 101 : 102;
         EXPECT_DOUBLE_EQ(g.cells().front()->x, (area.width - g.columns() * Grid::kPitchX) / 2 + w / 2);
         EXPECT_DOUBLE_EQ(g.cells().front()->y, (area.height - g.rows() * Grid::kPitchY) / 2 + h / 2);
-        if (g.rows() > 1) EXPECT_DOUBLE_EQ(g.cells()[1]->y - g.cells()[0]->y, Grid::kPitchY);
+        if (g.rows() > 1) {
+            EXPECT_DOUBLE_EQ(g.cells()[1]->y - g.cells()[0]->y, Grid::kPitchY);
+        }
         EXPECT_DOUBLE_EQ(g.cells().back()->x - g.cells().front()->x, (g.columns() - 1) * Grid::kPitchX);
         solveGrid();
         EXPECT_EQ(stepSaved(), std::min(level + 1, Color::kLastLevel));

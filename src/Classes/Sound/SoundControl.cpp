@@ -270,4 +270,11 @@ void prepare(const std::vector<std::pair<std::string, std::string>>& nameToFile)
     if (SoundControl* s = service()) s->prepare_effect(nameToFile);
 }
 
+std::vector<std::pair<std::string, std::string>> effectsIn(
+    const std::string& folder, std::initializer_list<std::pair<const char*, const char*>> nameAndFile) {
+    std::vector<std::pair<std::string, std::string>> list;
+    for (const auto& [name, file] : nameAndFile) list.emplace_back(name, folder + file);
+    return list;
+}
+
 }  // namespace Classes::Sound

@@ -3,6 +3,7 @@
 // effects for the whole run; effects on channels 8..32 in rotation, loops on 2..6, two-step
 // sequences on 7 and the streamed music on 1. It is a display group so that it can send
 // `onSoundComplete`.
+#include <initializer_list>
 #include <functional>
 #include <optional>
 #include <string>
@@ -99,5 +100,8 @@ void play(const std::string& name);
 void playSingle(const std::string& name);
 // Registers effects (name and file) with the run's service, when there is one.
 void prepare(const std::vector<std::pair<std::string, std::string>>& nameToFile);
+// A game's effects whose files all lie in `folder`: each name with the folder and its file name.
+std::vector<std::pair<std::string, std::string>> effectsIn(
+    const std::string& folder, std::initializer_list<std::pair<const char*, const char*>> nameAndFile);
 
 }  // namespace Classes::Sound

@@ -19,15 +19,10 @@ void saveStep(int level) { ctx().preference->save({{kStepKey, level}}); }
 }  // namespace
 
 const std::vector<std::pair<std::string, std::string>>& colorEffects() {
-    static const std::vector<std::pair<std::string, std::string>> effects = [] {
-        std::vector<std::pair<std::string, std::string>> list;
-        const std::pair<const char*, const char*> files[] = {{"star", "star.mp3"}, {"splash", "splatter.mp3"},
-                                                             {"yes1", "yes1.mp3"}, {"yes2", "yes2.mp3"},
-                                                             {"yes3", "yes3.mp3"}, {"yay", "yay.mp3"},
-                                                             {"aplauz", "aplauz.mp3"}};
-        for (const auto& [name, file] : files) list.emplace_back(name, std::string(kSoundFolder) + file);
-        return list;
-    }();
+    static const auto effects = Sound::effectsIn(kSoundFolder, {{"star", "star.mp3"}, {"splash", "splatter.mp3"},
+                                                                {"yes1", "yes1.mp3"}, {"yes2", "yes2.mp3"},
+                                                                {"yes3", "yes3.mp3"}, {"yay", "yay.mp3"},
+                                                                {"aplauz", "aplauz.mp3"}});
     return effects;
 }
 

@@ -19,15 +19,10 @@ constexpr int kWinStars = 3, kLossStars = 1;
 }  // namespace
 
 const std::vector<std::pair<std::string, std::string>>& iceCreamEffects() {
-    static const std::vector<std::pair<std::string, std::string>> effects = [] {
-        std::vector<std::pair<std::string, std::string>> list;
-        const std::pair<const char*, const char*> files[] = {{"pop", "pop.mp3"},     {"fall", "fall.mp3"},
-                                                             {"swipe", "swipe.mp3"}, {"no", "no.mp3"},
-                                                             {"heart", "heart.mp3"}, {"yay", "yes1.mp3"},
-                                                             {"aplauz", "aplauz.mp3"}};
-        for (const auto& [name, file] : files) list.emplace_back(name, std::string(kSoundFolder) + file);
-        return list;
-    }();
+    static const auto effects = Sound::effectsIn(kSoundFolder, {{"pop", "pop.mp3"}, {"fall", "fall.mp3"},
+                                                                {"swipe", "swipe.mp3"}, {"no", "no.mp3"},
+                                                                {"heart", "heart.mp3"}, {"yay", "yes1.mp3"},
+                                                                {"aplauz", "aplauz.mp3"}});
     return effects;
 }
 
