@@ -29,17 +29,7 @@ protected:
 };
 
 TEST_F(ColorFlipRunFixture, EveryRedCellTappedUntilTheClockEndsGivesThreeStarsAndHomeLeadsToPageOne) {
-    run.advance(500);
-    ASSERT_TRUE(run.driver.tapObject("landing-play"));
-    run.advance(600);
-    ASSERT_EQ(run.current(), kMenu);
-    if (slider().currentPage() != 1) {
-        run.tap(*slider().dot(1));
-        run.advance(700);
-    }
-    ASSERT_EQ(slider().currentPage(), 1);
-    ASSERT_TRUE(run.driver.tapObject("card-color"));
-    run.advance(600);
+    ASSERT_TRUE(run.landingToCard("card-color"));
     ASSERT_EQ(run.current(), Scenes::Games::Color::kSceneName);
     ASSERT_NE(game(), nullptr);
 

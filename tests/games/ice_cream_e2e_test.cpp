@@ -54,16 +54,7 @@ protected:
 };
 
 TEST_F(IceCreamRunFixture, PlayedWellItGivesThreeStarsAndReplayedWithoutInputOne) {
-    run.advance(500);
-    ASSERT_TRUE(run.driver.tapObject("landing-play"));
-    run.advance(600);
-    ASSERT_EQ(run.current(), kMenu);
-    if (slider().currentPage() != 1) {
-        run.tap(*slider().dot(1));
-        run.advance(700);
-    }
-    ASSERT_TRUE(run.driver.tapObject("card-icecream"));
-    run.advance(600);
+    ASSERT_TRUE(run.landingToCard("card-icecream"));
     ASSERT_EQ(run.current(), kScene);
 
     playToTheEnd(true);
