@@ -63,6 +63,7 @@ struct AppContext {
     // Kept by the back-key stack and the menu.
     bool downPress = false;
     std::optional<std::string> G_LAST_SCENE;  // the leading underscore is reserved in C++
+    bool GHASICEHelped = false;  // the ice cream has considered its hand in this run
     bool has_been_opened = false;
     std::shared_ptr<engine::Group> Slider;
     // Waits that have not ended, by the identity text of their group.

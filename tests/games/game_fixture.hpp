@@ -10,6 +10,7 @@
 
 #include "AppContext.hpp"
 #include "Classes/Ads.hpp"
+#include "Classes/Graphics/Slider.hpp"
 #include "Scenes/Games/GameScene.hpp"
 #include "engine/Audio.hpp"
 #include "engine/Driver.hpp"
@@ -79,6 +80,23 @@ public:
         o.time = 0;
         rt.scenes().gotoScene(scene, o);
         settle();
+    }
+
+    // From the landing (a run made with onToMenu false) by touches: play, the menu's first
+    // page, and a tap on `card`. False, with the test's failures, when a step did not come.
+    bool landingToCard(const std::string& card) {
+        advance(500);
+        if (!driver.tapObject("landing-play")) return false;
+        advance(600);
+        auto& slider = *std::static_pointer_cast<Classes::Graphics::Slider::Slider>(ctx().Slider);
+        if (slider.currentPage() != 1) {
+            tap(*slider.dot(1));
+            advance(700);
+        }
+        EXPECT_EQ(slider.currentPage(), 1);
+        const bool tapped = driver.tapObject(card);
+        advance(600);
+        return tapped;
     }
 
     Scenes::Games::GameScene* gameScene() { return dynamic_cast<Scenes::Games::GameScene*>(rt.scenes().currentScene()); }

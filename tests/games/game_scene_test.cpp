@@ -12,6 +12,7 @@
 #include "Classes/Games/TutorialHand.hpp"
 #include "Classes/Graphics/Button.hpp"
 #include "Classes/Util/Backbutton.hpp"
+#include "Classes/Util/Overlay.hpp"
 #include "engine/Physics.hpp"
 #include "games/game_fixture.hpp"
 
@@ -299,6 +300,22 @@ TEST(SceneRules, TheSixDeclaredScenesDifferAsListed) {
         const auto r = rulesFor(name);
         EXPECT_TRUE(r.hide.onWill && r.hide.cancelTweens && r.hide.stopPhysics && !r.hide.cleanGame);
     }
+}
+
+// A row that does not call its game's clean (the colour flip's) still has the game marked at the
+// hide, so a wait the game owns does nothing once the scene has gone.
+TEST_F(GameSceneFixture, EveryHideMarksTheGameSoThatItsWaitsEndEvenWithoutItsClean) {
+    enterStubAs("Scenes.Games.Color");
+    const auto left = game().self();
+    const int cleans = log.cleans;  // the first stub's, at its own hide
+    bool called = false;
+    Classes::Util::Overlay::overlayAndWait(500, [&called] { called = true; }, true, left);
+    back();
+    back();  // home
+    run.advance(1000);
+    EXPECT_EQ(log.cleans, cleans) << "this row does not call clean";
+    EXPECT_TRUE(Classes::Util::Overlay::isCleaned(*left));
+    EXPECT_FALSE(called);
 }
 
 class DeviationFixture : public GameSceneFixture {};

@@ -63,7 +63,9 @@ TEST(QuickHands, ACardTappedWhileTheMenuComesInDoesNothing) {
                 app.tapAndSettle("card-color");
                 ASSERT_EQ(app.current(), "Scenes.Games.Color");
                 app.driver.keyDown();
-                app.driver.keyUp();  // the game's Home
+                app.driver.keyUp();  // the pause dialog
+                app.driver.keyDown();
+                app.driver.keyUp();  // its Home
             }
             ASSERT_EQ(app.current(), kMenu);
             ASSERT_TRUE(app.scenes().isChanging());

@@ -36,6 +36,15 @@ protected:
     // Lays out the plate and the starting time; construct calls it on a new clock, and a game's
     // own clock derived from this one does the same.
     void build(double seconds);
+    // A game's own clock, a class derived from this one: the same plate, its time in `colour`.
+    template <class Clock>
+    static std::shared_ptr<Clock> makeInColour(double seconds, const std::string& colour) {
+        auto clock = std::make_shared<Clock>();
+        engine::placeNew(clock, nullptr);
+        static_cast<Countdown&>(*clock).build(seconds);
+        clock->clockText()->setTextColor(colour);
+        return clock;
+    }
 
 private:
     friend std::shared_ptr<Countdown> construct(double seconds);

@@ -66,6 +66,7 @@ std::shared_ptr<engine::DisplayObject> ModalDialog::addButton(const std::string&
                                                               double x) {
     auto image = scaledFrame(Assets::Images::UI::UI(), frame, *buttonRow);
     image->x = x;
+    image->name = std::string("dialog-") + section;  // for scripts: "dialog-Home", "dialog-Resume"
     // Owned by the dialog: it runs only while the dialog is there.
     engine::addTouchListener(*image, *this, [this, section](engine::TouchEvent& e) {
         if (e.phase == engine::TouchPhase::Ended) select(section);

@@ -292,4 +292,11 @@ void stopLoop(std::optional<int> channel) {
     if (SoundControl* s = service()) s->stop_loop(channel);
 }
 
+std::vector<std::pair<std::string, std::string>> effectsIn(
+    const std::string& folder, std::initializer_list<std::pair<const char*, const char*>> nameAndFile) {
+    std::vector<std::pair<std::string, std::string>> list;
+    for (const auto& [name, file] : nameAndFile) list.emplace_back(name, folder + file);
+    return list;
+}
+
 }  // namespace Classes::Sound

@@ -3,6 +3,7 @@
 // effects for the whole run; effects on channels 8..32 in rotation, loops on 2..6, two-step
 // sequences on 7 and the streamed music on 1. It is a display group so that it can send
 // `onSoundComplete`.
+#include <initializer_list>
 #include <functional>
 #include <optional>
 #include <string>
@@ -122,5 +123,8 @@ void prepare(const std::vector<std::pair<std::string, std::string>>& nameToFile)
 std::optional<int> playLoop(const std::string& name);
 // Stops the loop on `channel` (nothing: no loop, nothing stopped).
 void stopLoop(std::optional<int> channel);
+// A game's effects whose files all lie in `folder`: each name with the folder and its file name.
+std::vector<std::pair<std::string, std::string>> effectsIn(
+    const std::string& folder, std::initializer_list<std::pair<const char*, const char*>> nameAndFile);
 
 }  // namespace Classes::Sound

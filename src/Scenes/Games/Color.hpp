@@ -1,6 +1,6 @@
 #pragma once
-// The scene of the colour game on the live game template. Not built yet: its declaration holds only
-// where the scene differs from the template, so its card logs one line and the menu stays.
+// The scene of the colour flip on the live game template: its backdrop, the game, and the
+// completion dialog on the game's onGameEnd.
 namespace Scenes::Games::Color {
 
 inline constexpr const char* kSceneName = "Scenes.Games.Color";

@@ -1,6 +1,6 @@
 #pragma once
-// The scene of the ice cream on the live game template. Not built yet: its declaration holds only
-// where the scene differs from the template, so its card logs one line and the menu stays.
+// The scene of the ice-cream game on the live game template: the game (which draws its own
+// backdrop) and the completion dialog on the game's onGameEnd.
 namespace Scenes::Games::IceCream {
 
 inline constexpr const char* kSceneName = "Scenes.Games.IceCream";

@@ -4,6 +4,7 @@
 #include "Classes/Ads.hpp"
 #include "Classes/Graphics/Background.hpp"
 #include "Classes/Sound/SoundControl.hpp"
+#include "Classes/Util/Overlay.hpp"
 #include "Classes/Util/Backbutton.hpp"
 #include "Classes/utils.hpp"
 #include "Scenes/scene-main-menu.hpp"
@@ -143,7 +144,11 @@ void SceneBase::runHide(bool will) {
     if (h.cancelTweens) will ? rt.tweens().cancelAll() : rt.tweens().cancelWithin(*view());
     if (h.stopPhysics) engine::physics(rt).stop();
     if (h.stopListening && entry_->game) entry_->game->removeEventListener(entry_->completionListener);
-    if (h.cleanGame && entry_->game) entry_->game->clean();
+    if (!entry_->game) return;
+    // Every row marks its game over for the kit's owner-aware waits, so that a game without a
+    // clean of its own starts nothing from a wait once its scene has gone.
+    Classes::Util::Overlay::markCleaned(*entry_->game);
+    if (h.cleanGame) entry_->game->clean();
 }
 
 void SceneBase::destroy(engine::SceneEvent&) {

@@ -2,12 +2,6 @@
 
 namespace Classes::Games::CandyCatch {
 
-std::shared_ptr<Timer> Timer::construct(double seconds) {
-    auto clock = std::make_shared<Timer>();
-    engine::placeNew(clock, nullptr);
-    clock->build(seconds);
-    clock->clockText()->setTextColor("ab3f38");
-    return clock;
-}
+std::shared_ptr<Timer> Timer::construct(double seconds) { return makeInColour<Timer>(seconds, "ab3f38"); }
 
 }  // namespace Classes::Games::CandyCatch
