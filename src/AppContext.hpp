@@ -64,6 +64,9 @@ struct AppContext {
     std::shared_ptr<engine::Group> Slider;
     // Waits that have not ended, by the identity text of their group.
     std::map<std::string, std::shared_ptr<engine::DisplayObject>> global_overlays;
+    // The pause of the scrolling ride that runs (the river's or the space one's); each ride
+    // clears it when it is built.
+    bool isGamePaused = false;
 
     // What the main step did, one entry a step, for checking its order.
     std::vector<std::string> startupSteps;
