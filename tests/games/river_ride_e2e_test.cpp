@@ -10,6 +10,7 @@
 #include "Classes/Games/RiverRide/RiverRide.hpp"
 #include "Classes/Graphics/Slider.hpp"
 #include "games/game_fixture.hpp"
+#include "games/river_ride_steering.hpp"
 
 namespace {
 
@@ -39,37 +40,7 @@ protected:
         ASSERT_NE(game(), nullptr);
     }
 
-    // Where to be: of the places across the river that the boat can reach without running into
-    // something beside it, the one with the longest free run ahead, nearer places preferred.
-    double clearestX() {
-        const Player& boat = *game()->player();
-        const engine::Bounds b = boat.contentBounds();
-        const double W = run.rt.content().width, half = 38;
-        double best = boat.x, bestScore = -1e18;
-        for (double cx = 50; cx <= W - 50; cx += 2) {
-            double freeRun = 700;
-            bool blocked = false;
-            for (const auto& e : game()->road()->manager()->live()) {
-                const engine::Bounds o = e->contentBounds();
-                if (o.yMax < b.yMin - 5) continue;  // passed
-                const double ahead = o.yMin - b.yMax;
-                if (o.xMin < cx + half && o.xMax > cx - half) freeRun = std::min(freeRun, std::max(ahead, 0.0));
-                const double lo = std::min(cx, boat.x) - half, hi = std::max(cx, boat.x) + half;
-                if (ahead < 40 && o.xMin < hi && o.xMax > lo && !(o.xMin < boat.x + half && o.xMax > boat.x - half)) blocked = true;
-            }
-            if (blocked) continue;
-            const double score = freeRun - std::fabs(cx - boat.x) * 0.3;
-            if (score > bestScore) bestScore = score, best = cx;
-        }
-        return best;
-    }
-    // -1: toward the left arrow, +1 the right one, 0: stay.
-    int dodge() {
-        const double x = game()->player()->x, target = clearestX();
-        if (target < x - 6) return -1;
-        if (target > x + 6) return 1;
-        return 0;
-    }
+    int dodge() { return gametest::riverSteering(*game(), run.rt.content().width); }
 
     void hold(int way) {
         if (way == held_) return;

@@ -20,6 +20,7 @@
 #include "engine/Driver.hpp"
 #include "engine/Runtime.hpp"
 #include "frame/frame_fixture.hpp"
+#include "games/river_ride_steering.hpp"
 #include "main.hpp"
 
 namespace {
@@ -100,31 +101,6 @@ std::string ms(double frames) {
     return buf;
 }
 
-// Steers as the end-to-end test does: toward the place across the river with the longest free
-// run ahead that the boat can reach without running into something beside it.
-int steering(RiverRide& game, double W) {
-    const auto& boat = *game.player();
-    const engine::Bounds b = boat.contentBounds();
-    const double half = 38;
-    double best = boat.x, bestScore = -1e18;
-    for (double cx = 50; cx <= W - 50; cx += 2) {
-        double freeRun = 700;
-        bool blocked = false;
-        for (const auto& e : game.road()->manager()->live()) {
-            const engine::Bounds o = e->contentBounds();
-            if (o.yMax < b.yMin - 5) continue;
-            const double ahead = o.yMin - b.yMax;
-            if (o.xMin < cx + half && o.xMax > cx - half) freeRun = std::min(freeRun, std::max(ahead, 0.0));
-            const double lo = std::min(cx, boat.x) - half, hi = std::max(cx, boat.x) + half;
-            if (ahead < 40 && o.xMin < hi && o.xMax > lo && !(o.xMin < boat.x + half && o.xMax > boat.x - half)) blocked = true;
-        }
-        if (blocked) continue;
-        const double score = freeRun - std::fabs(cx - boat.x) * 0.3;
-        if (score > bestScore) bestScore = score, best = cx;
-    }
-    return best < boat.x - 6 ? -1 : best > boat.x + 6 ? 1 : 0;
-}
-
 TEST(RiverRideTours, DISABLED_WritesTheTours) {
     for (const Tour& t : kTours) {
         const std::string size = t.size();
@@ -169,7 +145,7 @@ TEST(RiverRideTours, DISABLED_WritesTheTours) {
         };
         for (; frame < 60L * 150 && !run.scene()->completedDialog(); ++frame) {
             if (!run.game()->isFinished() && frame % 2 == 0) {
-                const int way = steering(*run.game(), W);
+                const int way = gametest::riverSteering(*run.game(), W);
                 if (way != held) {
                     release();
                     if (way != 0) {
