@@ -192,10 +192,10 @@ TEST_F(MainMenuFixture, ACardWithNoGameYetLogsAndTheMenuStays) {
     AppStart app(data.path());
     enterMenu(app);
     engine::LogCapture log;
-    ASSERT_TRUE(app.driver.tapObject("card-space"));
+    ASSERT_TRUE(app.driver.tapObject("card-running"));
     app.driver.advance(600);
     EXPECT_EQ(app.current(), kMenu);
-    EXPECT_TRUE(log.contains("Scenes.Games.Space"));
+    EXPECT_TRUE(log.contains("Scenes.Games.Running"));
     EXPECT_EQ(log.lines.size(), 1u);
     EXPECT_FALSE(ctx().grayRect->isVisible) << "no banner for a game that does not open";
 }

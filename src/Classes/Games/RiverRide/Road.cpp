@@ -66,9 +66,9 @@ std::shared_ptr<RoadNode> Road::addNode(double y) {
     return node;
 }
 
-bool Road::hasFirstLeft() const { return first_->y + first_->height() < 10; }
+bool Road::hasFirstLeft() const { return first_->y + first_->span() < 10; }
 
-double Road::nextNodeY() const { return first_->y + first_->height(); }
+double Road::nextNodeY() const { return first_->y + first_->span(); }
 
 void Road::sendNodesBack() {
     next_->toBack();

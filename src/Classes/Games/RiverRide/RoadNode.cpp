@@ -14,7 +14,8 @@ std::shared_ptr<RoadNode> RoadNode::construct() {
 }
 
 void RoadNode::build(const std::string& picture, std::string bandPicture) {
-    insert(Graphics::Background::construct(picture));
+    picture_ = Graphics::Background::construct(picture);
+    insert(picture_);
     bandPicture_ = std::move(bandPicture);
 }
 

@@ -22,12 +22,15 @@ public:
     // The finish band: two pictures of W x 86.5 at the segment's top-left, half transparent, the
     // second with the screen blend; the second is the band's reference.
     void addEnding();
+    // The height the segment takes in the road: its picture's, whatever its details reach past.
+    double span() const { return picture_->height(); }
     // H/2 minus the band's top edge on the screen; nothing before addEnding.
     virtual std::optional<double> getEndingY() const;
 
 protected:
     // The segment's picture, and the finish band's.
     void build(const std::string& picture, std::string bandPicture);
+    std::shared_ptr<engine::Group> picture_;
     std::shared_ptr<engine::DisplayObject> band_;
 
 private:
