@@ -10,6 +10,7 @@
 #include "Classes/Games/CompletedDialog.hpp"
 #include "Classes/Games/Space/Space.hpp"
 #include "Classes/Graphics/Slider.hpp"
+#include "Scenes/Games/RiverRide.hpp"
 #include "Scenes/Games/Space.hpp"
 #include "engine/Physics.hpp"
 #include "games/game_fixture.hpp"
@@ -258,6 +259,23 @@ TEST(SpaceRideRun, SteeredTowardThePowerStarsToTheStationAndHomeToTheThirdPage) 
     run.advance(600);
     EXPECT_EQ(run.current(), "Scenes.scene-main-menu");
     EXPECT_EQ(slider.currentPage(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The registry of effects is one for the run: the space ride's "take-off" sounds in a river ride
+// after it, and only then.
+TEST(SpaceThenRiver, TheTakeOffOfASpaceRideSoundsInALaterRiverRide) {
+    gametest::GameRun run;
+    run.enter(Scenes::Games::RiverRide::kSceneName);
+    EXPECT_EQ(run.plays("take-off.mp3"), 0) << "the river registers no take-off";
+    run.enter(Scenes::Games::Space::kSceneName);
+    EXPECT_EQ(run.plays("take-off.mp3"), 1);
+    run.enter("Scenes.scene-main-menu");
+    run.enter(Scenes::Games::RiverRide::kSceneName);
+    EXPECT_EQ(run.plays("take-off.mp3"), 2);
 }
 
 }  // namespace

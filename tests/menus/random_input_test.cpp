@@ -1,5 +1,5 @@
 // A seeded storm of taps, drags, back presses and system events over the landing, the menu,
-// the header's pages, the candy game, the river ride, stand-in games and both interim scenes, on a start where
+// the header's pages, the candy game, the two rides, stand-in games and both interim scenes, on a start where
 // interstitials are due. Nothing may crash or leak, and the app must always end up on a scene.
 // Between two actions (no finger down), whenever the menu is current and no change runs, its
 // banner slot is hidden and its row rests on a whole page unless a page tween is under way.
@@ -56,7 +56,7 @@ TEST(RandomInput, NoSequenceBreaksTheMenusOrTheInterimScenes) {
         EXPECT_FALSE(app.current().empty());
         EXPECT_FALSE(app.scenes().isChanging());
         for (const char* scene : {kMenu, "transition-helper-ADS", "replay-helper", "common.scene-more-apps",
-                                  "Scenes.Games.CandyCatch", "Scenes.Games.RiverRide"})
+                                  "Scenes.Games.CandyCatch", "Scenes.Games.RiverRide", "Scenes.Games.Space"})
             EXPECT_TRUE(visited.count(scene)) << "the storm got around to " << scene;
     }
 }
