@@ -10,7 +10,7 @@
 #include "Classes/Games/RiverRide/RiverRide.hpp"
 #include "Classes/Graphics/Slider.hpp"
 #include "games/game_fixture.hpp"
-#include "games/river_ride_steering.hpp"
+#include "games/ride_steering.hpp"
 
 namespace {
 

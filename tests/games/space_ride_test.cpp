@@ -14,6 +14,7 @@
 #include "Scenes/Games/Space.hpp"
 #include "engine/Physics.hpp"
 #include "games/game_fixture.hpp"
+#include "games/ride_steering.hpp"
 
 namespace {
 
@@ -220,20 +221,7 @@ TEST(SpaceRideRun, SteeredTowardThePowerStarsToTheStationAndHomeToTheThirdPage) 
     bool wasTurbo = false;
     for (int frame = 0; frame < 60 * 150 && !game->isFinished(); ++frame) {
         if (frame % 2 == 0) {
-            const double rx = game->rocket()->x, ry = game->rocket()->y, W = run.rt.content().width;
-            std::optional<double> target;
-            for (const auto& e : game->space()->objects()->live())
-                if (e->name == "star" && e->alpha() > 0 && e->y < ry && e->y > ry - 500) target = e->x;
-            if (!target) {
-                double best = 1e9;
-                for (const double lane : {60.0, 60 + 0.33 * W, 60 + 0.66 * W}) {
-                    bool clear = true;
-                    for (const auto& e : game->space()->objects()->live())
-                        clear = clear && !(e->name == "enemy" && std::fabs(e->x - lane) < 60 && e->y < ry + 40 && e->y > ry - 450);
-                    if (clear && std::fabs(lane - rx) < best) best = std::fabs(lane - rx), target = lane;
-                }
-            }
-            const int way = !target ? 0 : *target < rx - 8 ? -1 : *target > rx + 8 ? 1 : 0;
+            const int way = gametest::spaceSteering(*game, run.rt.content().width);
             if (way != held) {
                 if (held) run.driver.release(arrowCentre(held).x, arrowCentre(held).y);
                 if (way) run.driver.press(arrowCentre(way).x, arrowCentre(way).y);

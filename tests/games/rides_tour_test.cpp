@@ -1,4 +1,4 @@
-// The river ride's picture tours (tests/scripts/river-ride-WxH.txt) played in the test's own
+// The rides' picture tours (tests/scripts/river-ride-WxH.txt, space-ride-WxH.txt) played in the test's own
 // process as `--script` plays them, pictures left out: each ends on the completion dialog with
 // three stars. The steering in them was recorded from a careful hand (the disabled test below,
 // run by hand with --gtest_also_run_disabled_tests after a change that moves the ride): the
@@ -20,7 +20,8 @@
 #include "engine/Driver.hpp"
 #include "engine/Runtime.hpp"
 #include "frame/frame_fixture.hpp"
-#include "games/river_ride_steering.hpp"
+#include "games/ride_steering.hpp"
+#include "engine/Physics.hpp"
 #include "main.hpp"
 
 namespace {
@@ -28,11 +29,15 @@ namespace {
 using Classes::Games::RiverRide::RiverRide;
 
 struct Tour {
+    const char* ride;  // "river-ride" or "space-ride"
+    const char* card;
     int width, height;
-    std::string path() const { return std::string(SYSTEM_TEST_DIR) + "/scripts/river-ride-" + size() + ".txt"; }
+    std::string path() const { return std::string(SYSTEM_TEST_DIR) + "/scripts/" + ride + "-" + size() + ".txt"; }
     std::string size() const { return std::to_string(width) + "x" + std::to_string(height); }
+    bool isSpace() const { return std::string(ride) == "space-ride"; }
 };
-const Tour kTours[] = {{540, 960}, {768, 1024}};
+const Tour kTours[] = {{"river-ride", "card-river", 540, 960}, {"river-ride", "card-river", 768, 1024},
+                       {"space-ride", "card-space", 540, 960}, {"space-ride", "card-space", 768, 1024}};
 
 // The app as `minigames --headless --seed 3 --data-dir <fresh>` starts it, with a script.
 class TourRun {
@@ -74,9 +79,9 @@ engine::Script withoutPictures(engine::Script s) {
     return s;
 }
 
-TEST(RiverRideTours, EachTourEndsOnTheDialogWithThreeStars) {
+TEST(RideTours, EachTourEndsOnTheDialogWithThreeStars) {
     for (const Tour& t : kTours) {
-        SCOPED_TRACE(t.size());
+        SCOPED_TRACE(std::string(t.ride) + " " + t.size());
         std::string error;
         const auto script = engine::loadScript(t.path(), error);
         ASSERT_TRUE(script) << error;
@@ -101,16 +106,23 @@ std::string ms(double frames) {
     return buf;
 }
 
-TEST(RiverRideTours, DISABLED_WritesTheTours) {
+TEST(RideTours, DISABLED_WritesTheTours) {
     for (const Tour& t : kTours) {
-        const std::string size = t.size();
+        const std::string size = t.size(), ride = t.ride;
         std::ostringstream intro;
-        intro << "# The river ride at " << size << " from a first start (seed 3): the landing, the menu's third page,\n"
-              << "# the river card, and a ride steered clear of what comes up, recorded from a careful hand by\n"
-              << "# tests/games/river_ride_tour_test.cpp (each drag holds an arrow). Pictures: the start, obstacles\n"
-              << "# coming up with the wake and the overlay, steering, the band passing the boat, the completion\n"
-              << "# dialog. Run from the repository's root with a fresh --data-dir (docs/games/RiverRide.md).\n"
-              << "wait 500\ntap-object landing-play\nwait 800\ntap-object slider-dot-3\nwait 900\ntap-object card-river\n"
+        if (t.isSpace())
+            intro << "# The space ride at " << size << " from a first start (seed 3): the landing, the menu's third page,\n"
+                  << "# the space card, and a ride steered toward the power stars, recorded from a careful hand by\n"
+                  << "# tests/games/rides_tour_test.cpp (each drag holds an arrow). Pictures: the start, a turbo with\n"
+                  << "# its flame and shield, a kick, the station with its heart, the completion dialog. Run from the\n"
+                  << "# repository's root with a fresh --data-dir (docs/games/Space.md).\n";
+        else
+            intro << "# The river ride at " << size << " from a first start (seed 3): the landing, the menu's third page,\n"
+                  << "# the river card, and a ride steered clear of what comes up, recorded from a careful hand by\n"
+                  << "# tests/games/rides_tour_test.cpp (each drag holds an arrow). Pictures: the start, obstacles\n"
+                  << "# coming up with the wake and the overlay, steering, the band passing the boat, the completion\n"
+                  << "# dialog. Run from the repository's root with a fresh --data-dir (docs/games/RiverRide.md).\n";
+        intro << "wait 500\ntap-object landing-play\nwait 800\ntap-object slider-dot-3\nwait 900\ntap-object " << t.card << "\n"
               << "wait 1200\n";
         std::string error;
         const auto head = engine::parseScript(intro.str(), "intro", error);
@@ -120,10 +132,11 @@ TEST(RiverRideTours, DISABLED_WritesTheTours) {
         ASSERT_NE(run.game(), nullptr);
         const double W = run.rt.content().width;
         std::ostringstream body;
-        body << "screenshot build/river-ride-start-" << size << ".png\n";
+        body << "screenshot build/" << ride << "-start-" << size << ".png\n";
         long frame = 0, since = 0;
         int held = 0;
-        bool obstaclesShot = false, steeringShot = false, bandShot = false;
+        bool obstaclesShot = false, steeringShot = false, bandShot = false, turboShot = false, kickShot = false;
+        long turboFrame = -1, finishFrame = -1;
         auto arrowAt = [&](int way) {
             const engine::Bounds a = run.game()->arrow(way < 0)->off->contentBounds();
             return engine::Vec2{std::round((a.xMin + a.xMax) / 2 * 10) / 10, std::round((a.yMin + a.yMax) / 2 * 10) / 10};
@@ -145,7 +158,8 @@ TEST(RiverRideTours, DISABLED_WritesTheTours) {
         };
         for (; frame < 60L * 150 && !run.scene()->completedDialog(); ++frame) {
             if (!run.game()->isFinished() && frame % 2 == 0) {
-                const int way = gametest::riverSteering(*run.game(), W);
+                const int way = t.isSpace() ? gametest::spaceSteering(static_cast<Classes::Games::Space::Space&>(*run.game()), W)
+                                            : gametest::riverSteering(*run.game(), W);
                 if (way != held) {
                     release();
                     if (way != 0) {
@@ -158,16 +172,29 @@ TEST(RiverRideTours, DISABLED_WritesTheTours) {
                 }
             }
             if (run.game()->isFinished()) release();
-            if (!obstaclesShot && frame > 60 * 5 && held == 0) note("screenshot build/river-ride-obstacles-" + size + ".png"), obstaclesShot = true;
-            if (!steeringShot && frame > 60 * 20 && held != 0) {
-                release();
-                note("screenshot build/river-ride-steering-" + size + ".png"), steeringShot = true;
+            if (t.isSpace()) {
+                auto& space = static_cast<Classes::Games::Space::Space&>(*run.game());
+                if (turboFrame < 0 && space.rocket()->isTurbo()) turboFrame = frame;
+                if (!turboShot && turboFrame >= 0 && frame >= turboFrame + 40 && held == 0)
+                    note("screenshot build/space-ride-turbo-" + size + ".png"), turboShot = true;
+                for (const auto& e : space.space()->objects()->live())
+                    if (auto body = engine::physics(run.rt).bodyOf(*e); !kickShot && body && body->gravityScale() == 1 && held == 0)
+                        note("screenshot build/space-ride-kick-" + size + ".png"), kickShot = true;
+                if (finishFrame < 0 && space.isFinished()) finishFrame = frame;
+                if (!bandShot && finishFrame >= 0 && frame >= finishFrame + 60 * 5)
+                    note("screenshot build/space-ride-station-" + size + ".png"), bandShot = true;
+            } else {
+                if (!obstaclesShot && frame > 60 * 5 && held == 0) note("screenshot build/river-ride-obstacles-" + size + ".png"), obstaclesShot = true;
+                if (!steeringShot && frame > 60 * 20 && held != 0) {
+                    release();
+                    note("screenshot build/river-ride-steering-" + size + ".png"), steeringShot = true;
+                }
+                if (!bandShot && run.game()->isFinished()) note("screenshot build/river-ride-band-" + size + ".png"), bandShot = true;
             }
-            if (!bandShot && run.game()->isFinished()) note("screenshot build/river-ride-band-" + size + ".png"), bandShot = true;
             run.rt.step();
         }
         release();
-        body << "wait " << ms(frame - since + 180) << "\nscreenshot build/river-ride-end-" << size << ".png\n";
+        body << "wait " << ms(frame - since + 180) << "\nscreenshot build/" << ride << "-end-" << size << ".png\n";
         std::ofstream(t.path()) << intro.str() << body.str();
     }
 }
