@@ -204,8 +204,9 @@ TEST_F(SpaceRideFixture, TheEventComesSevenAndAHalfSecondsAfterTheFinishWithTheS
 // coming down on the rocket while none is in sight, to the station, the dialog and Home.
 TEST(SpaceRideRun, SteeredTowardThePowerStarsToTheStationAndHomeToTheThirdPage) {
     gametest::GameRun run({}, gametest::GameRun::defaultPrefs(), 29);
-    auto& slider = *std::static_pointer_cast<Classes::Graphics::Slider::Slider>(ctx().Slider);
-    run.tap(*slider.dot(3));
+    // The menu builds its slider anew whenever it is entered: it is read again each time.
+    auto slider = [] { return std::static_pointer_cast<Classes::Graphics::Slider::Slider>(ctx().Slider); };
+    run.tap(*slider()->dot(3));
     run.advance(700);
     ASSERT_TRUE(run.driver.tapObject("card-space"));
     run.advance(600);
@@ -246,7 +247,7 @@ TEST(SpaceRideRun, SteeredTowardThePowerStarsToTheStationAndHomeToTheThirdPage) 
     run.tap(*dialog->home);
     run.advance(600);
     EXPECT_EQ(run.current(), "Scenes.scene-main-menu");
-    EXPECT_EQ(slider.currentPage(), 3);
+    EXPECT_EQ(slider()->currentPage(), 3);
 }
 
 }  // namespace
