@@ -68,6 +68,9 @@ struct AppContext {
     std::shared_ptr<engine::Group> Slider;
     // Waits that have not ended, by the identity text of their group.
     std::map<std::string, std::shared_ptr<engine::DisplayObject>> global_overlays;
+    // The pause of the scrolling ride that runs (the river's or the space one's); each ride
+    // clears it when it is built.
+    bool isGamePaused = false;
 
     // Read by the common components and set by nothing of the running app; each starts at its
     // documented default (docs/app-frame.md, "Globals of the common components").

@@ -2,6 +2,7 @@
 // card tap and its threshold, what entering the menu does, and the back key.
 #include "Classes/GameConfig.hpp"
 #include "Classes/Menues/MainMenu.hpp"
+#include "Scenes/Games/SceneBase.hpp"
 #include "engine/Random.hpp"
 #include "menus_fixture.hpp"
 
@@ -188,16 +189,33 @@ TEST_F(MainMenuFixture, ACardShowsTheBannerAndSlidesIntoItsGame) {
     EXPECT_EQ(app.effectSeenHalfWay(), "slide left");
 }
 
-TEST_F(MainMenuFixture, ACardWithNoGameYetLogsAndTheMenuStays) {
+// Every card of the list enters its own scene with its game, and back, then back again (the
+// pause dialog, then Home), comes back to the menu, on the card's page from the second card on.
+TEST_F(MainMenuFixture, EveryCardLeadsToItsGameAndBackTwiceReturnsToItsPage) {
     AppStart app(data.path());
     enterMenu(app);
-    engine::LogCapture log;
-    ASSERT_TRUE(app.driver.tapObject("card-space"));
-    app.driver.advance(600);
-    EXPECT_EQ(app.current(), kMenu);
-    EXPECT_TRUE(log.contains("Scenes.Games.Space"));
-    EXPECT_EQ(log.lines.size(), 1u);
-    EXPECT_FALSE(ctx().grayRect->isVisible) << "no banner for a game that does not open";
+    for (int row = 1; row <= static_cast<int>(getSlides().size()); ++row) {
+        const Classes::GameConfig::Row& card = getSlides()[row - 1];
+        SCOPED_TRACE(card.name);
+        engine::LogCapture log;
+        openCard(app, row);
+        app.driver.advance(1500);
+        ASSERT_EQ(app.current(), card.scene);
+        const auto* scene = dynamic_cast<const Scenes::Games::SceneBase*>(app.scenes().currentScene());
+        ASSERT_NE(scene, nullptr) << "a game scene";
+        EXPECT_NE(scene->game(), nullptr) << "with its game object";
+        EXPECT_FALSE(log.contains("is not built yet"));
+        app.driver.back();
+        app.driver.advance(600);
+        EXPECT_EQ(app.current(), card.scene) << "the first back opens the pause dialog";
+        app.driver.back();
+        for (int wait = 0; wait < 20 && (app.current() != kMenu || app.scenes().isChanging()); ++wait)
+            app.driver.advance(500);
+        ASSERT_EQ(app.current(), kMenu);
+        // The menu's second build of a first run opens on a page drawn at random; every later
+        // one on the page of the card tapped last.
+        if (row > 1) EXPECT_EQ(app.slider()->currentPage(), (row - 1) / 4 + 1) << "on the card's page";
+    }
 }
 
 TEST_F(MainMenuFixture, EnteringHidesTheBannerAsksForInterstitialsAndEmptiesTheBackStack) {

@@ -57,7 +57,7 @@ TEST(RandomInput, NoSequenceBreaksTheMenusOrTheInterimScenes) {
         EXPECT_FALSE(app.current().empty());
         EXPECT_FALSE(app.scenes().isChanging());
         for (const char* scene : {kMenu, "transition-helper-ADS", "replay-helper", "common.scene-more-apps",
-                                  "Scenes.Games.CandyCatch", "Scenes.Games.Pinball", "Scenes.Games.Cleaning", "Scenes.Games.Running", "Scenes.Games.JumpUp", "Scenes.Games.Jump", "Scenes.Games.FruitTube", "Scenes.Games.FruitNinja", "Scenes.Games.Color", "Scenes.Games.IceCream"})
+                                  "Scenes.Games.CandyCatch", "Scenes.Games.Pinball", "Scenes.Games.Cleaning", "Scenes.Games.Running", "Scenes.Games.JumpUp", "Scenes.Games.Jump", "Scenes.Games.FruitTube", "Scenes.Games.FruitNinja", "Scenes.Games.Color", "Scenes.Games.IceCream", "Scenes.Games.RiverRide", "Scenes.Games.Space"})
             EXPECT_TRUE(visited.count(scene)) << "the storm got around to " << scene;
     }
 }

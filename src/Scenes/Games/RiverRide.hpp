@@ -1,7 +1,7 @@
 #pragma once
-// The scene of the river ride on the live game template. Not built
-// yet: it follows the template, and its declaration has no build hook, so its card logs one
-// line and the menu stays.
+// The scene of the river ride on the live game template: the world started in create with its
+// default gravity, no background of the scene's own (the game draws the river), the game paused
+// before the completion dialog, and a hide that leaves the world running.
 namespace Scenes::Games::RiverRide {
 
 inline constexpr const char* kSceneName = "Scenes.Games.RiverRide";

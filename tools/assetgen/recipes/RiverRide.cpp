@@ -232,9 +232,9 @@ void riverPattern(Canvas& c) {
         // sand at the water's edge, grass behind it
         Saved keep(cr);
         cairo_translate(cr, left ? 10 : -10, 0);
-        paint(cr, p, Look(p::sand).width(2).noShadow().noGloss());
+        paint(cr, p, Look(p::sand).width(2).flat());  // flat: a gradient would break the join
         cairo_translate(cr, left ? -16 : 16, 0);
-        paint(cr, p, Look(p::green).width(2).noShadow().noGloss());
+        paint(cr, p, Look(p::green).width(2).flat());
     };
     bank(true);
     bank(false);
