@@ -10,6 +10,7 @@
 #include "Classes/Games/CompletedDialog.hpp"
 #include "Classes/Games/Space/Space.hpp"
 #include "Classes/Graphics/Slider.hpp"
+#include "Scenes/Games/Pinball.hpp"
 #include "Scenes/Games/RiverRide.hpp"
 #include "Scenes/Games/Space.hpp"
 #include "engine/Physics.hpp"
@@ -265,6 +266,38 @@ TEST(SpaceThenRiver, TheTakeOffOfASpaceRideSoundsInALaterRiverRide) {
     run.enter("Scenes.scene-main-menu");
     run.enter(Scenes::Games::RiverRide::kSceneName);
     EXPECT_EQ(run.plays("take-off.mp3"), 2);
+}
+
+// A table-ball game sets its world's gravity to nothing; a space ride after it still has its
+// kicked objects fall, and a river ride after that sounds the take-off.
+TEST(TableBallThenSpaceThenRiver, AKickedObjectStillFallsAndTheTakeOffSoundsLater) {
+    gametest::GameRun run;
+    run.enter(Scenes::Games::Pinball::kSceneName);
+    run.advance(2000);
+    EXPECT_EQ(engine::physics(run.rt).gravity().y, 0) << "table ball plays without gravity";
+    run.enter("Scenes.scene-main-menu");
+    run.enter(Scenes::Games::Space::kSceneName);
+    auto& game = *dynamic_cast<Space*>(run.gameScene()->game());
+    const auto live = game.space()->objects()->live();
+    for (const auto& e : live) e->dispatchRemove();
+    Player& rocket = *game.rocket();
+    const auto lay = [&](Enemy::Sort sort, const char* frame, double above) {
+        auto o = Enemy::construct(2, sort, frame, game.space()->objects());
+        o->x = rocket.x, o->y = rocket.y - above;
+        return o;
+    };
+    lay(Enemy::Sort::PowerStar, "power_star", 20);
+    for (int i = 0; i < 10 && !rocket.isTurbo(); ++i) run.rt.step();
+    ASSERT_TRUE(rocket.isTurbo());
+    auto thing = lay(Enemy::Sort::ManMade, "o-manmade2", 120);
+    for (int i = 0; i < 30 && run.plays("obs-kick.mp3") == 0; ++i) run.rt.step();
+    ASSERT_GE(run.plays("obs-kick.mp3"), 1);
+    EXPECT_GT(engine::physics(run.rt).gravity().y, 0) << "the space ride's world has its gravity back";
+    EXPECT_EQ(engine::physics(run.rt).bodyOf(*thing)->gravityScale(), 1) << "kicked, it falls";
+    const int takeOffs = run.plays("take-off.mp3");
+    run.enter("Scenes.scene-main-menu");
+    run.enter(Scenes::Games::RiverRide::kSceneName);
+    EXPECT_EQ(run.plays("take-off.mp3"), takeOffs + 1) << "the river ride after it takes off";
 }
 
 }  // namespace
