@@ -1,12 +1,13 @@
 // A seeded storm of taps, drags, back presses and system events over the landing, the menu,
 // the header's pages, the games built so far, stand-ins and both interim scenes, on a start where
-// interstitials are due. Nothing may crash or leak, and the app must always end up on a scene.
+// interstitials are due; a second one over the grown-ups' pages and a third over the older games. Nothing may crash or leak, and the app must always end up on a scene.
 // Between two actions (no finger down), whenever the menu is current and no change runs, its
 // banner slot is hidden and its row rests on a whole page unless a page tween is under way.
 #include <cmath>
 #include <set>
 
 #include "Classes/GameConfig.hpp"
+#include "Scenes/Games/___OLD/LegacyDeclaration.hpp"
 #include "Scenes/scene-stand-in-game.hpp"
 #include "common/scene-parents.hpp"
 #include "main.hpp"
@@ -60,6 +61,42 @@ TEST(RandomInput, NoSequenceBreaksTheMenusOrTheInterimScenes) {
                                   "Scenes.Games.CandyCatch", "Scenes.Games.Pinball", "Scenes.Games.Cleaning", "Scenes.Games.Running", "Scenes.Games.JumpUp", "Scenes.Games.Jump", "Scenes.Games.FruitTube", "Scenes.Games.FruitNinja", "Scenes.Games.Color", "Scenes.Games.IceCream", "Scenes.Games.RiverRide", "Scenes.Games.Space"})
             EXPECT_TRUE(visited.count(scene)) << "the storm got around to " << scene;
     }
+}
+
+// The older games no screen leads to, entered by name from the menu whenever the storm is back
+// there. Their panels' Home, Replay and Next, the back key and stray touches must always lead
+// back to a scene, and the menu must settle as it does after a live game.
+TEST(RandomInput, NoSequenceBreaksTheOlderGames) {
+    std::vector<std::string> built;
+    for (const auto& row : Scenes::Games::old::declaredLegacyGames())
+        if (row.build) built.push_back(row.scene);
+    if (built.empty()) GTEST_SKIP() << "no older game is built";
+    std::set<std::string> visited;  // over both seeds
+    for (const std::uint64_t seed : {7u, 29u}) {
+        SCOPED_TRACE(seed);
+        TempFolder data;
+        AppStart app(data.path());
+        engine::Random dice(seed);
+        engine::LogCapture quiet;
+        const double W = app.W(), H = app.H();
+        for (int step = 0; step < 1500; ++step) {
+            if (!app.scenes().isChanging() && app.current() == kMenu)
+                app.scenes().gotoScene(built[dice.range(0, static_cast<int>(built.size()) - 1)]);
+            const double x = dice.unit() * W, y = dice.unit() * H;
+            switch (dice.range(1, 10)) {
+                case 1: case 2: case 3: case 4: app.driver.tap(x, y); break;
+                case 5: case 6: app.driver.drag({x, y}, {dice.unit() * W, dice.unit() * H}, 4, 60); break;
+                case 7: app.driver.back(); break;
+                default: app.driver.advance(dice.range(1, 900)); break;
+            }
+            visited.insert(app.current());
+            ASSERT_EQ(settledMenuFault(app), "") << "after step " << step;
+        }
+        app.driver.advance(5000);
+        EXPECT_FALSE(app.current().empty());
+        EXPECT_FALSE(app.scenes().isChanging());
+    }
+    for (const auto& scene : built) EXPECT_TRUE(visited.count(scene)) << "the storms got around to " << scene;
 }
 
 // What is wrong with a settled grown-ups' page, or nothing: its back handler alone on the
