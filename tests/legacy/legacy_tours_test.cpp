@@ -91,12 +91,17 @@ TEST(LegacyTours, EachTourEndsOnTheGameOverPanel) {
 
 // --- the writing ------------------------------------------------------------------------------------
 
+std::string page(const Tour& t) {
+    const std::string g = t.game;
+    return g == "Jumping" ? "OlderSteppingStones.md" : g + ".md";
+}
+
 std::string intro(const Tour& t) {
     std::ostringstream s;
     s << "# The older " << t.game << " game at " << t.size() << " from a first start (seed 3): the landing, the\n"
       << "# menu, the scene line, and a game played to the game-over panel, written from what the game\n"
       << "# showed by tests/legacy/legacy_tours_test.cpp. Pictures: the start, mid-game, the panel. Run\n"
-      << "# from the repository's root with a fresh --data-dir (docs/games/OlderTapGames.md).\n"
+      << "# from the repository's root with a fresh --data-dir (docs/games/" << page(t) << ").\n"
       << "wait 500\ntap-object landing-play\nwait 800\nscene Scenes.Games.___OLD." << t.game << "\n";
     return s.str();
 }

@@ -1,4 +1,4 @@
-// The older games in a real window, each entered by the script's scene line: the window shows
+// The older games in a real window, each entered by the script's scene line from the menu: the window shows
 // what the headless run of the same script shows, played a little (an egg opened, a hop made)
 // and then paused, by the Escape key or the script's back line.
 #include <gtest/gtest.h>
@@ -14,7 +14,11 @@ namespace {
 
 using namespace windowtest;
 
-std::string entering(const char* scene) { return std::string("wait 500\nscene ") + scene + "\n"; }
+// From the landing to the menu, then the scene line (the landing's hide cancels every tween, so
+// a scene entered straight from it would lose what its create started).
+std::string entering(const char* scene) {
+    return std::string("wait 500\ntap-object landing-play\nwait 800\nscene ") + scene + "\n";
+}
 
 TEST_F(RealWindowFixture, TheCountingGameShowsAsHeadlessAndEscapeOpensItsPausePanel) {
     ASSERT_NO_FATAL_FAILURE(startServer(1280, 1100));
