@@ -5,6 +5,7 @@
 // running and the menu answers the next tap.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "AppContext.hpp"
@@ -43,14 +44,18 @@ public:
         run.advance(1500);
     }
 
-    // Back opens the pause panel, back again goes home: no wait's blocker stays, no tween of
-    // `tag` runs, and a tap on a card of the menu starts that card's game.
+    // Back opens the pause panel, back again goes home: the game is gone (and with it every
+    // listener it owned), no wait's blocker stays, no tween of `tag` runs, and a tap on a card
+    // of the menu starts that card's game.
     void leaveByBackTwiceAndExpectNothingLeft(const std::string& tag) {
+        ASSERT_NE(scene(), nullptr);
+        const std::weak_ptr<engine::DisplayObject> left = scene()->game()->self();
         run.driver.back();
         run.advance(100);
         run.driver.back();
         run.advance(1500);
         ASSERT_EQ(run.current(), kMenu);
+        EXPECT_TRUE(left.expired() || left.lock()->isRemoved()) << "the game outlived its scene";
         EXPECT_TRUE(ctx().global_overlays.empty()) << "a wait's blocker outlived the scene";
         const std::size_t tweens = run.rt.tweens().count();
         run.rt.tweens().cancelTag(tag);

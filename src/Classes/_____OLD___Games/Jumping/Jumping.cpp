@@ -115,17 +115,13 @@ void Jumping::onLanded() {
 // The buttons stop; a second later the seconds stop and the hearts fly; 2200 ms on, the end.
 void Jumping::finish() {
     finished_ = true;
-    engine::TweenOptions wait = tagged(kFinishWaitMs, 0);
-    wait.onComplete = [this] {
+    after(kFinishWaitMs, [this] {
         stopCounting();
         const int stars = kStars.starsFor(seconds());
         StarBurst::emit(*this, dino_->lastX + dino_->width() + 10, dino_->lastY,
                         {.picture = kHeart, .size = 30, .radius = 100, .ms = 1200, .perTick = 2});
-        engine::TweenOptions end = tagged(kEndWaitMs, 0);
-        end.onComplete = [this, stars] { sendGameOver(stars); };
-        engine::rt().tweens().to(self(), end);
-    };
-    engine::rt().tweens().to(self(), wait);
+        after(kEndWaitMs, [this, stars] { sendGameOver(stars); });
+    });
 }
 
 void Jumping::fall() {

@@ -136,19 +136,14 @@ void Memory::missed(Item& first, Item& second) {
 
 void Memory::explodeAt(Item& egg, int k) {
     const engine::Vec2 m{egg.x + egg.getWidth() / 2, egg.y + egg.getHeight() / 2};
-    engine::TweenOptions wait;
-    wait.delay = kExplosionDelayMs;
-    wait.time = 0;
-    wait.tag = kTag;
-    wait.onComplete = [this, k, m] {
+    after(kExplosionDelayMs, [this, k, m] {
         auto& sprite = *explosions_[k];
         sprite.isVisible = true;
         sprite.x = m.x, sprite.y = m.y - kExplosionAbove;
         sprite.setSequence("explodeOut");
         sprite.toFront();
         sprite.play();
-    };
-    engine::rt().tweens().to(self(), wait);
+    });
 }
 
 void Memory::end() {
