@@ -9,16 +9,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "AppContext.hpp"
 #include "Classes/_____OLD___Games/Jumping/Jumping.hpp"
 #include "Classes/_____OLD___Games/Memory/Memory.hpp"
 #include "Classes/_____OLD___Games/PanelGameOver.hpp"
 #include "Scenes/Games/___OLD/LegacyScene.hpp"
-#include "engine/Audio.hpp"
-#include "engine/Driver.hpp"
-#include "engine/Runtime.hpp"
-#include "frame/frame_fixture.hpp"
-#include "main.hpp"
+#include "games/tour_run.hpp"
 
 namespace {
 
@@ -36,41 +31,16 @@ struct Tour {
 const Tour kTours[] = {{"Counting", 540, 960}, {"Counting", 768, 1024}, {"Memory", 540, 960},
                        {"Memory", 768, 1024},  {"Jumping", 540, 960},  {"Jumping", 768, 1024}};
 
-// The app as `minigames --headless --seed 3 --data-dir <fresh>` starts it, with a script.
-class TourRun {
+// An older game's tour: the run and its scene.
+class TourRun : public gametest::TourRun {
 public:
-    TourRun(const Tour& t, const engine::Script& script) : rt(config(t, data.path())) {
-        engine::installAudio(rt, engine::AudioBackend::Virtual);
-        engine::audio(rt)->keepLog = false;
-        player = &rt.addService(engine::FramePhase::Input, std::make_unique<engine::ScriptPlayer>(rt, script));
-        startApp(rt);
-    }
-    ~TourRun() { clearCtx(); }
-    void playToTheEnd() {
-        while (!player->finished()) rt.step();
-    }
+    TourRun(const Tour& t, const engine::Script& script) : gametest::TourRun(t.width, t.height, script) {}
     Scenes::Games::old::LegacyScene* scene() {
         return dynamic_cast<Scenes::Games::old::LegacyScene*>(rt.scenes().currentScene());
     }
-
-    frametest::TempFolder data;
-    engine::Runtime rt;
-    engine::ScriptPlayer* player = nullptr;
-
-private:
-    static engine::RuntimeConfig config(const Tour& t, const std::string& data) {
-        engine::RuntimeConfig c;
-        c.pixelWidth = t.width, c.pixelHeight = t.height;
-        c.seed = 3;
-        c.folders.data = data;
-        return c;
-    }
 };
 
-engine::Script withoutPictures(engine::Script s) {
-    std::erase_if(s.commands, [](const engine::ScriptCommand& c) { return c.op == engine::ScriptOp::Screenshot; });
-    return s;
-}
+using gametest::withoutPictures;
 
 TEST(LegacyTours, EachTourEndsOnTheGameOverPanel) {
     for (const Tour& t : kTours) {
