@@ -3,6 +3,7 @@
 // blocking wait, the seconds counter and the star rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "Classes/GameConfig.hpp"
@@ -387,7 +388,8 @@ TEST_F(LegacySceneFixture, TheFifteenRowsAsDeclaredAndAsEntered) {
         SCOPED_TRACE(name);
         const LegacyDeclaration* d = findLegacyGame(name);
         ASSERT_NE(d, nullptr);
-        EXPECT_FALSE(d->build) << "no game yet: the row is not registered";
+        EXPECT_EQ(static_cast<bool>(d->build), run.rt.scenes().isRegistered(name))
+            << "a row is registered once its game is built, and only then";
         const auto g = asGameDeclaration(*d);
         EXPECT_EQ(g.rules.background, r.background);
         EXPECT_EQ(g.rules.physics, r.physics);
@@ -445,11 +447,14 @@ TEST_F(LegacySceneFixture, TheRowsOwnScenery) {
 namespace {
 
 // The stand-in under a row with no game: asked for, it is there, and a tap on its dinosaur ends
-// the game with three stars.
+// the game with three stars. The first row without a game of its own stands in.
 TEST(LegacyStandIns, AStandInEndsItsGameWithThreeStarsWhenTapped) {
+    const auto& rows = declaredLegacyGames();
+    const auto unbuilt = std::find_if(rows.begin(), rows.end(), [](const LegacyDeclaration& d) { return !d.build; });
+    if (unbuilt == rows.end()) GTEST_SKIP() << "every older game is built";
     gametest::GameRun run;
     registerStandInGames(run.rt.scenes());
-    run.enter("Scenes.Games.___OLD.Jumping");
+    run.enter(unbuilt->scene);
     auto* scene = dynamic_cast<LegacyScene*>(run.rt.scenes().currentScene());
     ASSERT_NE(scene, nullptr);
     auto* dino = run.driver.findObject("stand-in-dino");

@@ -1,6 +1,8 @@
 #include "ContactSheet.hpp"
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -120,7 +122,7 @@ void writePages(const std::vector<Surface>& pages, const fs::path& dir, const st
     }
 }
 
-void sheetPage(const SheetManifest& sheet, const fs::path& out, const fs::path& dir) {
+void sheetPage(const SheetManifest& sheet, const fs::path& out, const fs::path& dir, const std::string& pageName) {
     std::ifstream in(out / sheet.descriptorPath());
     if (!in) throw std::runtime_error("cannot read " + (out / sheet.descriptorPath()).string());
     nlohmann::json d = nlohmann::json::parse(in);
@@ -149,10 +151,9 @@ void sheetPage(const SheetManifest& sheet, const fs::path& out, const fs::path& 
         };
         cells.push_back(std::move(c));
     }
-    std::string name = fs::path(sheet.module).filename().string();
     writePages(layOut(cells, sheet.module + "  (" + std::to_string(sheet.content.w) + "x" + std::to_string(sheet.content.h) +
                                  ", drawn from the -hd picture)"),
-               dir, name);
+               dir, pageName);
 }
 
 void picturePage(const AssetSet& set, const fs::path& out, const fs::path& dir) {
@@ -181,9 +182,27 @@ void picturePage(const AssetSet& set, const fs::path& out, const fs::path& dir) 
 
 }  // namespace
 
+std::vector<std::string> contactPageNames(const std::vector<std::string>& modules) {
+    std::map<std::string, int> users;
+    for (const auto& m : modules) ++users[fs::path(m).filename().string()];
+    std::vector<std::string> names;
+    for (const auto& m : modules) {
+        std::string name = fs::path(m).filename().string();
+        if (users[name] > 1) {
+            name = m;
+            std::replace(name.begin(), name.end(), '/', '-');
+        }
+        names.push_back(name);
+    }
+    return names;
+}
+
 void writeContactSheets(const AssetSet& set, const fs::path& out, const fs::path& dir) {
     fs::create_directories(dir);
-    for (const auto& s : set.sheets) sheetPage(s, out, dir);
+    std::vector<std::string> modules;
+    for (const auto& s : set.sheets) modules.push_back(s.module);
+    const std::vector<std::string> names = contactPageNames(modules);
+    for (std::size_t i = 0; i < set.sheets.size(); ++i) sheetPage(set.sheets[i], out, dir, names[i]);
     picturePage(set, out, dir);
 }
 

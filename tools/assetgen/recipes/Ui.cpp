@@ -53,10 +53,11 @@ void barPosition(Canvas& c) {
 
 void panel(Canvas& c, Color frame, double band) { dialogPanel(c.cr(), c.box(), frame, p::cream, band); }
 
+// The counting game's number plate: a deep blue disc in a light rim, for a white number on it.
 void numberNode(Canvas& c) {
     Box b = insetForPaint(c.box()).square();
     paint(c.cr(), circle(b.cx(), b.cy(), b.w / 2), Look(p::sky));
-    paint(c.cr(), circle(b.cx(), b.cy(), b.w * 0.38), Look(p::white).noShadow().noGloss().lineColor(p::sky.darker(0.3)));
+    paint(c.cr(), circle(b.cx(), b.cy(), b.w * 0.4), Look(p::blue.darker(0.2)).noShadow().lineColor(p::sky.darker(0.3)));
 }
 
 void pageDot(Canvas& c, bool active) {

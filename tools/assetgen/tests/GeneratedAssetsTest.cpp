@@ -216,6 +216,51 @@ TEST_F(GeneratedAssetsFixture, TheOlderKitsFilesAndFrameOrders) {
     for (int k = 1; k <= 9; ++k) EXPECT_EQ(food["frameIndex"]["food" + std::to_string(k)], k);
 }
 
+// The counting, memory and older stepping-stone games' files, where their modules look for them,
+// at the sizes they are drawn at; the memory burst's sequence and the stepping stones' frame order.
+TEST_F(GeneratedAssetsFixture, TheCountingMemoryAndOlderSteppingStonesFiles) {
+    const struct { const char* path; int w, h; } pictures[] = {
+        {"Assets/Images/Games/counting/background.png", 768, 1024},
+        {"Assets/Images/Games/memory/background.png", 768, 1024},
+        {"Assets/Images/Games/memory/egg-whole.png", 79, 96},
+        {"Assets/Images/Games/memory/egg-shadow.png", 57, 10},
+        {"Assets/Images/Games/memory/egg-broken-back.png", 70, 31},
+        {"Assets/Images/Games/memory/egg-broken-front.png", 85, 60},
+        {"Assets/Images/Games/jumping/sky.png", 768, 1024},
+        {"Assets/Images/Games/jumping/watter.png", 256, 256},
+        {"Assets/Images/Games/jumping/underwater.png", 512, 128},
+    };
+    for (const auto& p : pictures) {
+        Surface base = picture(p.path);
+        EXPECT_EQ(cairo_image_surface_get_width(base.get()), p.w) << p.path;
+        EXPECT_EQ(cairo_image_surface_get_height(base.get()), p.h) << p.path;
+    }
+    for (const char* sound : {"Counting/dino-appearing", "Counting/pop", "Counting/right-answer", "Counting/wrong-answer",
+                              "Counting/numbers-come", "Memory/eggs-2wrong-close", "Memory/egg-open",
+                              "Memory/egg-match-correct", "Memory/egg-appearing", "JumpDino/dino-fall-in-water",
+                              "JumpDino/dino-go-back-from-water", "JumpDino/JumpA1", "JumpDino/JumpA2",
+                              "JumpDino/swimming-dino"})
+        EXPECT_TRUE(fs::exists(kOut / (std::string("Assets/Sounds/") + sound + ".mp3"))) << sound;
+
+    json burst = descriptor("Assets/Images/Games/memory/explosion.json");
+    ASSERT_TRUE(burst.contains("sequenceData"));
+    ASSERT_EQ(burst["sequenceData"].size(), 1u);
+    EXPECT_EQ(burst["sequenceData"][0]["name"], "explodeOut");
+    EXPECT_EQ(burst["sequenceData"][0]["loopCount"], 1) << "played once, so that it hides at its end";
+
+    json stones = descriptor("Assets/Images/Games/jumping/Jumping.json");
+    EXPECT_EQ(stones["frameIndex"]["dino-stand"], 6);
+    EXPECT_EQ(stones["frameIndex"]["dino-up"], 7);
+    for (int k = 1; k <= 12; ++k) {
+        const int index = k == 1 ? 17 : k >= 10 ? 18 + (k - 10) : 19 + k;
+        EXPECT_EQ(stones["frameIndex"]["splash" + std::to_string(k)], index) << k;
+    }
+    EXPECT_EQ(stones["frameIndex"]["swim1"], 29);
+    EXPECT_EQ(stones["frameIndex"]["swim2"], 30);
+    for (const char* name : {"cloud1", "cloud5", "island1", "island5", "platform1", "platform3", "one_jump", "two_jumps"})
+        EXPECT_TRUE(stones["frameIndex"].contains(name)) << name;
+}
+
 TEST_F(GeneratedAssetsFixture, EverySinglePictureAndItsTwin) {
     for (const auto& p : set().pictures) {
         Surface base = picture(p.path), twin = picture(p.twinPath());

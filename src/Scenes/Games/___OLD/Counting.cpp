@@ -1,11 +1,15 @@
 #include "Scenes/Games/___OLD/Counting.hpp"
 
+#include "Classes/_____OLD___Games/Counting/Counting.hpp"
 #include "Scenes/Games/___OLD/LegacyDeclaration.hpp"
 
 namespace Scenes::Games::old::Counting {
 namespace {
 
-// The row of the legacy template; the game is not built yet (no build hook).
+std::shared_ptr<Classes::Games::GameObject> buildGame(SceneBase&) {
+    return Classes::old_games::Counting::Counting::construct();
+}
+
 [[maybe_unused]] const bool declared = declareLegacyGame({
     .scene = kSceneName,
     .background = "Assets/Images/Games/counting/background.png",
@@ -15,6 +19,7 @@ namespace {
     .effects = {{"dino-appearing"}, {"pop"}, {"right-answer"}, {"smiley"}, {"wrong-answer"},
                  {"numbers-come"}},
     .disposesNothing = true,
+    .build = buildGame,
 });
 
 }  // namespace

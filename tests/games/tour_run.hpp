@@ -1,0 +1,55 @@
+#pragma once
+// A picture tour played in the test's own process as `minigames --headless --seed 3 --data-dir
+// <fresh>` plays its `--script`: the whole app at the tour's screen size with virtual audio and
+// the script's player; and the script without its pictures (they need a renderer and change
+// nothing). Shared by the rides' and the older games' tours.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "AppContext.hpp"
+#include "engine/Audio.hpp"
+#include "engine/Driver.hpp"
+#include "engine/Runtime.hpp"
+#include "frame/frame_fixture.hpp"
+#include "main.hpp"
+
+namespace gametest {
+
+class TourRun {
+public:
+    TourRun(int width, int height, const engine::Script& script) : rt(config(width, height, data.path())), driver(rt) {
+        engine::installAudio(rt, engine::AudioBackend::Virtual);
+        engine::audio(rt)->keepLog = false;
+        player = &rt.addService(engine::FramePhase::Input, std::make_unique<engine::ScriptPlayer>(rt, script));
+        startApp(rt);
+    }
+    ~TourRun() { clearCtx(); }
+    TourRun(const TourRun&) = delete;
+    TourRun& operator=(const TourRun&) = delete;
+
+    void playToTheEnd() {
+        while (!player->finished()) rt.step();
+    }
+
+    frametest::TempFolder data;
+    engine::Runtime rt;
+    engine::Driver driver;
+    engine::ScriptPlayer* player = nullptr;
+
+private:
+    static engine::RuntimeConfig config(int width, int height, const std::string& data) {
+        engine::RuntimeConfig c;
+        c.pixelWidth = width, c.pixelHeight = height;
+        c.seed = 3;
+        c.folders.data = data;
+        return c;
+    }
+};
+
+inline engine::Script withoutPictures(engine::Script s) {
+    std::erase_if(s.commands, [](const engine::ScriptCommand& c) { return c.op == engine::ScriptOp::Screenshot; });
+    return s;
+}
+
+}  // namespace gametest
