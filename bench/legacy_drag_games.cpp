@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Scenes/Games/___OLD/CardsMatch.hpp"
+#include "Scenes/Games/___OLD/DressUp.hpp"
 #include "Scenes/Games/___OLD/ShapeMatch.hpp"
 #include "Scenes/Games/___OLD/SortColors.hpp"
 #include "support/GamePlay.hpp"
@@ -21,6 +22,7 @@ namespace {
 // The scenes measured, by the name the `scene` script line enters.
 const char* const kScenes[] = {
     Scenes::Games::old::CardsMatch::kSceneName,
+    Scenes::Games::old::DressUp::kSceneName,
     Scenes::Games::old::ShapeMatch::kSceneName,
     Scenes::Games::old::SortColors::kSceneName,
 };

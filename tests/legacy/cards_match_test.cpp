@@ -148,13 +148,7 @@ TEST_F(CardsMatchFixture, APauseHoldsTheCardsTheWaitAndTheSecondsButNotTheCuesOr
 
 TEST_F(CardsMatchFixture, LeavingWithAFingerOnACardLeavesNoFocus) {
     const View v = game().shown();
-    run.driver.press(v.cards[0].x, v.cards[0].y);
-    run.driver.move(v.cards[0].x + 40, v.cards[0].y - 40);
-    ASSERT_NE(run.rt.input().focus(0), nullptr);
-    run.enter(kMenu);
-    EXPECT_EQ(run.rt.input().focus(0), nullptr);
-    EXPECT_EQ(loopsLeftPlaying(), 0);
-    run.driver.release(v.cards[0].x, v.cards[0].y);
+    leaveWhileHolding({v.cards[0].x, v.cards[0].y}, {v.cards[0].x + 40, v.cards[0].y - 40});
 }
 
 TEST_F(CardsMatchFixture, PlayedFromTheMenuEveryPictureComesOnceThenTheStarsReplayAndHome) {

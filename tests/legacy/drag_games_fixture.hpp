@@ -92,6 +92,16 @@ protected:
         run.advance(1500);
         EXPECT_EQ(run.current(), "Scenes.scene-main-menu");
     }
+    // Leaves for the menu with a finger holding a piece: no focus and no loop may stay behind.
+    void leaveWhileHolding(engine::Vec2 at, engine::Vec2 movedTo) {
+        run.driver.press(at.x, at.y);
+        run.driver.move(movedTo.x, movedTo.y);
+        ASSERT_NE(run.rt.input().focus(0), nullptr) << "the piece holds the finger";
+        run.enter("Scenes.scene-main-menu");
+        EXPECT_EQ(run.rt.input().focus(0), nullptr);
+        EXPECT_EQ(loopsLeftPlaying(), 0) << "every loop started was stopped";
+        run.driver.release(movedTo.x, movedTo.y);
+    }
     const std::string& sceneName() const { return scene_; }
 
     gametest::GameRun run;

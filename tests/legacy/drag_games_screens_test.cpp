@@ -8,9 +8,11 @@
 #include <optional>
 
 #include "Classes/_____OLD___Games/CardsMatch/CardsMatch.hpp"
+#include "Classes/_____OLD___Games/DressUp/DressUp.hpp"
 #include "Classes/_____OLD___Games/ShapeMatch/ShapeMatch.hpp"
 #include "Classes/_____OLD___Games/SortColors/SortColors.hpp"
 #include "Scenes/Games/___OLD/CardsMatch.hpp"
+#include "Scenes/Games/___OLD/DressUp.hpp"
 #include "Scenes/Games/___OLD/ShapeMatch.hpp"
 #include "Scenes/Games/___OLD/SortColors.hpp"
 #include "Scenes/Games/___OLD/LegacyScene.hpp"
@@ -22,6 +24,7 @@ namespace fs = std::filesystem;
 namespace cards = Classes::old_games::CardsMatch;
 namespace shapes = Classes::old_games::ShapeMatch;
 namespace colours = Classes::old_games::SortColors;
+namespace dress = Classes::old_games::DressUp;
 
 struct Move {
     engine::Vec2 from, to;
@@ -68,9 +71,18 @@ std::optional<Move> coloursMove(Classes::Games::GameObject* g) {
     return std::nullopt;
 }
 
+// The first piece of the pair not worn yet, its corner onto its slot.
+std::optional<Move> dressMove(Classes::Games::GameObject* g) {
+    auto* game = dynamic_cast<dress::DressUp*>(g);
+    if (!game || game->shown().pieces.empty()) return std::nullopt;
+    const dress::View::Piece p = game->shown().pieces.front();
+    return Move{{p.grabX, p.grabY}, {p.slotX + p.halfW, p.slotY + p.halfH}};
+}
+
 const GameCase kGames[] = {
     {"cards-match", Scenes::Games::old::CardsMatch::kSceneName, 4300, 7300, cardsMove},
     {"shape-match", Scenes::Games::old::ShapeMatch::kSceneName, 1850, 2700, shapesMove},
+    {"dress-up", Scenes::Games::old::DressUp::kSceneName, 900, 900, dressMove},
     {"sort-colors", Scenes::Games::old::SortColors::kSceneName, 2500, 1000, coloursMove},
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/_____OLD___Games/CardsMatch/CardsMatch.hpp"
+#include "Classes/_____OLD___Games/DressUp/DressUp.hpp"
 #include "Classes/_____OLD___Games/ShapeMatch/ShapeMatch.hpp"
 #include "Classes/_____OLD___Games/SortColors/SortColors.hpp"
 
@@ -20,6 +21,10 @@ TEST(DragGamesStars, EachGameGivesItsStarsAtItsEdges) {
         {"cards", Classes::old_games::CardsMatch::kStars, 91, 2},
         {"cards", Classes::old_games::CardsMatch::kStars, 120, 2},
         {"cards", Classes::old_games::CardsMatch::kStars, 121, 1},
+        {"dress-up", Classes::old_games::DressUp::kStars, 60, 3},
+        {"dress-up", Classes::old_games::DressUp::kStars, 61, 2},
+        {"dress-up", Classes::old_games::DressUp::kStars, 90, 2},
+        {"dress-up", Classes::old_games::DressUp::kStars, 91, 1},
         {"shapes", Classes::old_games::ShapeMatch::kStars, 70, 3},
         {"shapes", Classes::old_games::ShapeMatch::kStars, 71, 2},
         {"shapes", Classes::old_games::ShapeMatch::kStars, 100, 2},

@@ -112,13 +112,7 @@ TEST_F(ShapeMatchFixture, APauseHoldsThePlacingTheWayHomeAndTheSecondsButNotTheW
 
 TEST_F(ShapeMatchFixture, LeavingWithAFingerOnTheCarrierLeavesNoFocus) {
     const View v = game().shown();
-    run.driver.press(v.x, v.y);
-    run.driver.move(v.x - 50, v.y - 80);
-    ASSERT_NE(run.rt.input().focus(0), nullptr);
-    run.enter(kMenu);
-    EXPECT_EQ(run.rt.input().focus(0), nullptr);
-    EXPECT_EQ(loopsLeftPlaying(), 0);
-    run.driver.release(v.x, v.y);
+    leaveWhileHolding({v.x, v.y}, {v.x - 50, v.y - 80});
 }
 
 TEST_F(ShapeMatchFixture, PlayedFromTheMenuFiveOfEachShapeFillTheCavesThenTheStarsReplayAndHome) {

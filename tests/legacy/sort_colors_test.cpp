@@ -126,14 +126,8 @@ TEST_F(SortColorsFixture, APauseHoldsTheBeltTheSecondsAndTheLoopButNotASink) {
 TEST_F(SortColorsFixture, LeavingWithAFingerOnADinosaurEndsTheBeltTheLoopAndTheFocus) {
     const auto d = nextOnScreen();
     ASSERT_TRUE(d);
-    run.driver.press(d->x, d->y);
-    run.driver.move(d->x, d->y - 150);
-    ASSERT_NE(run.rt.input().focus(0), nullptr);
-    run.enter(kMenu);
-    EXPECT_EQ(run.rt.input().focus(0), nullptr);
-    EXPECT_EQ(plays("chain-loop"), 1);
-    EXPECT_EQ(loopsLeftPlaying(), 0) << "every loop started was stopped";
-    run.driver.release(d->x, d->y);
+    leaveWhileHolding({d->x, d->y}, {d->x, d->y - 150});
+    EXPECT_EQ(plays("chain-loop"), 1) << "the one loop was played, and stopped";
 }
 
 TEST_F(SortColorsFixture, PlayedFromTheMenuTheBeltSpeedsUpFiveTimesAndTheLastTwoEndItOnce) {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "Scenes/Games/___OLD/CardsMatch.hpp"
+#include "Scenes/Games/___OLD/DressUp.hpp"
 #include "Scenes/Games/___OLD/ShapeMatch.hpp"
 #include "Scenes/Games/___OLD/SortColors.hpp"
 #include "window_fixture.hpp"
@@ -38,6 +39,10 @@ const DragCase kCases[] = {
      kW / 2, kH / 2},
     // The carrier in the middle of the ground, well inside the smallest dinosaur; dropped near
     // the top right, away from every cave's hole.
+    // The first piece of the pair, whatever the item: its slide ends with its corner half its
+    // frame (before scaling) left of 0.2 W and above the strip's middle row (31 above the
+    // bottom), so that point lies on it; dropped between the dinosaurs, far from every slot.
+    {"dressup", Scenes::Games::old::DressUp::kSceneName, 2000, kW * 0.2, kH - 31, kW * 0.45, kH * 0.6},
     {"shapes", Scenes::Games::old::ShapeMatch::kSceneName, 2500, kW / 2, kH - 90, kW - 120, kH * 0.35},
 };
 

@@ -6,6 +6,7 @@
 #include "Classes/KitParts.hpp"
 #include "Classes/Sound/SoundControl.hpp"
 #include "Classes/_____OLD___Games/Utils/Drag.hpp"
+#include "Classes/_____OLD___Games/Utils/Tweens.hpp"
 #include "Classes/utils.hpp"
 #include "engine/Easing.hpp"
 #include "engine/Runtime.hpp"
@@ -21,13 +22,7 @@ constexpr double kFallDelayMs = 400;
 
 int randomWhole(int lo, int hi) { return static_cast<int>(engine::rt().random().range(lo, hi)); }
 
-engine::TweenOptions matchTween(double ms, engine::Easing easing) {
-    engine::TweenOptions o;
-    o.time = ms;
-    o.easing = easing;
-    o.tag = kMatchTag;
-    return o;
-}
+engine::TweenOptions matchTween(double ms, engine::Easing easing) { return Utils::taggedTween(ms, kMatchTag, easing); }
 
 }  // namespace
 

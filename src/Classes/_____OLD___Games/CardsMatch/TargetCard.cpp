@@ -7,6 +7,7 @@
 #include "Classes/KitParts.hpp"
 #include "Classes/Sound/SoundControl.hpp"
 #include "Classes/_____OLD___Games/CardsMatch/CardsField.hpp"
+#include "Classes/_____OLD___Games/Utils/Tweens.hpp"
 #include "engine/Easing.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Tween.hpp"
@@ -18,11 +19,8 @@ constexpr double kSlotOverlap = 18;  // the slot starts this far inside the left
 constexpr double kComeMs = 700, kShadowMs = 500, kPopAfterMs = 1200;
 
 engine::TweenOptions outExpo(double ms, double delay) {
-    engine::TweenOptions o;
-    o.time = ms;
+    engine::TweenOptions o = Utils::taggedTween(ms, kMatchTag);
     o.delay = delay;
-    o.easing = engine::easing::outExpo;
-    o.tag = kMatchTag;
     return o;
 }
 
@@ -84,11 +82,8 @@ void TargetCard::show(double delayMs) {
 }
 
 void TargetCard::hide(double delayMs) {
-    engine::TweenOptions o;
-    o.time = kComeMs;
+    engine::TweenOptions o = Utils::taggedTween(kComeMs, kMatchTag, engine::easing::inExpo);
     o.delay = delayMs;
-    o.easing = engine::easing::inExpo;
-    o.tag = kMatchTag;
     o.set("y", homeY_ + 20).set("alpha", 0);
     engine::rt().tweens().to(self(), o);
 }

@@ -7,6 +7,7 @@
 #include "Classes/_____OLD___Games/ShapeMatch/config.hpp"
 #include "Classes/_____OLD___Games/Utils/Drag.hpp"
 #include "Classes/_____OLD___Games/Utils/StarBurst.hpp"
+#include "Classes/_____OLD___Games/Utils/Tweens.hpp"
 #include "Classes/utils.hpp"
 #include "engine/Easing.hpp"
 #include "engine/Runtime.hpp"
@@ -19,13 +20,7 @@ constexpr const char* kShapes[] = {"circle", "rectangle", "triangle"};
 constexpr double kPlaceDelayMs = 500, kPlaceMs = 300, kHomeMs = 500, kGameOverDelayMs = 200;
 constexpr double kPlacedScale = 0.25;
 
-engine::TweenOptions shapeTween(double ms) {
-    engine::TweenOptions o;
-    o.time = ms;
-    o.easing = engine::easing::outExpo;
-    o.tag = kShapeTag;
-    return o;
-}
+engine::TweenOptions shapeTween(double ms) { return Utils::taggedTween(ms, kShapeTag); }
 
 }  // namespace
 
