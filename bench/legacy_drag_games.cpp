@@ -15,6 +15,7 @@
 #include "Scenes/Games/___OLD/DressUp.hpp"
 #include "Scenes/Games/___OLD/ShapeMatch.hpp"
 #include "Scenes/Games/___OLD/SortColors.hpp"
+#include "Scenes/Games/___OLD/SortHabitat.hpp"
 #include "support/GamePlay.hpp"
 
 namespace {
@@ -25,6 +26,7 @@ const char* const kScenes[] = {
     Scenes::Games::old::DressUp::kSceneName,
     Scenes::Games::old::ShapeMatch::kSceneName,
     Scenes::Games::old::SortColors::kSceneName,
+    Scenes::Games::old::SortHabitat::kSceneName,
 };
 constexpr int kFramesPerEntry = 600;
 

@@ -11,10 +11,12 @@
 #include "Classes/_____OLD___Games/DressUp/DressUp.hpp"
 #include "Classes/_____OLD___Games/ShapeMatch/ShapeMatch.hpp"
 #include "Classes/_____OLD___Games/SortColors/SortColors.hpp"
+#include "Classes/_____OLD___Games/SortHabitat/SortHabitat.hpp"
 #include "Scenes/Games/___OLD/CardsMatch.hpp"
 #include "Scenes/Games/___OLD/DressUp.hpp"
 #include "Scenes/Games/___OLD/ShapeMatch.hpp"
 #include "Scenes/Games/___OLD/SortColors.hpp"
+#include "Scenes/Games/___OLD/SortHabitat.hpp"
 #include "Scenes/Games/___OLD/LegacyScene.hpp"
 #include "games/game_fixture.hpp"
 
@@ -25,6 +27,7 @@ namespace cards = Classes::old_games::CardsMatch;
 namespace shapes = Classes::old_games::ShapeMatch;
 namespace colours = Classes::old_games::SortColors;
 namespace dress = Classes::old_games::DressUp;
+namespace habitats = Classes::old_games::SortHabitat;
 
 struct Move {
     engine::Vec2 from, to;
@@ -79,10 +82,22 @@ std::optional<Move> dressMove(Classes::Games::GameObject* g) {
     return Move{{p.grabX, p.grabY}, {p.slotX + p.halfW, p.slotY + p.halfH}};
 }
 
+// The first dinosaur grown in on the path, into the middle of its habitat.
+std::optional<Move> habitatMove(Classes::Games::GameObject* g) {
+    auto* game = dynamic_cast<habitats::SortHabitat*>(g);
+    if (!game) return std::nullopt;
+    const habitats::View v = game->shown();
+    for (const auto& d : v.onPath)
+        if (d.draggable && d.visible)
+            return Move{{d.x, d.y}, d.type == "sky" ? engine::Vec2{v.skyX, v.skyY} : engine::Vec2{v.landX, v.landY}};
+    return std::nullopt;
+}
+
 const GameCase kGames[] = {
     {"cards-match", Scenes::Games::old::CardsMatch::kSceneName, 4300, 7300, cardsMove},
     {"shape-match", Scenes::Games::old::ShapeMatch::kSceneName, 1850, 2700, shapesMove},
     {"dress-up", Scenes::Games::old::DressUp::kSceneName, 900, 900, dressMove},
+    {"sort-habitat", Scenes::Games::old::SortHabitat::kSceneName, 2600, 4100, habitatMove},
     {"sort-colors", Scenes::Games::old::SortColors::kSceneName, 2500, 1000, coloursMove},
 };
 

@@ -6,6 +6,7 @@
 #include "Classes/_____OLD___Games/DressUp/DressUp.hpp"
 #include "Classes/_____OLD___Games/ShapeMatch/ShapeMatch.hpp"
 #include "Classes/_____OLD___Games/SortColors/SortColors.hpp"
+#include "Classes/_____OLD___Games/SortHabitat/SortHabitat.hpp"
 
 namespace {
 
@@ -33,6 +34,10 @@ TEST(DragGamesStars, EachGameGivesItsStarsAtItsEdges) {
         {"colours", Classes::old_games::SortColors::kStars, 71, 2},
         {"colours", Classes::old_games::SortColors::kStars, 100, 2},
         {"colours", Classes::old_games::SortColors::kStars, 101, 1},
+        {"habitats", Classes::old_games::SortHabitat::kStars, 90, 3},
+        {"habitats", Classes::old_games::SortHabitat::kStars, 91, 2},
+        {"habitats", Classes::old_games::SortHabitat::kStars, 120, 2},
+        {"habitats", Classes::old_games::SortHabitat::kStars, 121, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.limits.starsFor(c.seconds), c.stars) << c.game << " at " << c.seconds << " s";

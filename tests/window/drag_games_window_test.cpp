@@ -13,6 +13,7 @@
 #include "Scenes/Games/___OLD/DressUp.hpp"
 #include "Scenes/Games/___OLD/ShapeMatch.hpp"
 #include "Scenes/Games/___OLD/SortColors.hpp"
+#include "Scenes/Games/___OLD/SortHabitat.hpp"
 #include "window_fixture.hpp"
 
 namespace {
@@ -43,6 +44,8 @@ const DragCase kCases[] = {
     // frame (before scaling) left of 0.2 W and above the strip's middle row (31 above the
     // bottom), so that point lies on it; dropped between the dinosaurs, far from every slot.
     {"dressup", Scenes::Games::old::DressUp::kSceneName, 2000, kW * 0.2, kH - 31, kW * 0.45, kH * 0.6},
+    // The dinosaur on the first path place; dropped on the path, in neither habitat.
+    {"habitats", Scenes::Games::old::SortHabitat::kSceneName, 4000, kW * 0.17, kH * 0.56, kW * 0.33, kH * 0.56},
     {"shapes", Scenes::Games::old::ShapeMatch::kSceneName, 2500, kW / 2, kH - 90, kW - 120, kH * 0.35},
 };
 
