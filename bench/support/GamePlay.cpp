@@ -43,7 +43,7 @@ void GamePlay::enterGame(double settleMs) {
 }
 
 Classes::Games::GameObject* GamePlay::gameObject() {
-    auto* scene = dynamic_cast<Scenes::Games::GameScene*>(rt_->scenes().currentScene());
+    auto* scene = dynamic_cast<Scenes::Games::SceneBase*>(rt_->scenes().currentScene());  // live or older form
     return scene ? scene->game() : nullptr;
 }
 

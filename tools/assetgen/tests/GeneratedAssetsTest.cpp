@@ -261,6 +261,57 @@ TEST_F(GeneratedAssetsFixture, TheCountingMemoryAndOlderSteppingStonesFiles) {
         EXPECT_TRUE(stones["frameIndex"].contains(name)) << name;
 }
 
+// The older drag games' backgrounds, path, sounds and sheets, with the frame orders their code
+// reads.
+TEST_F(GeneratedAssetsFixture, TheOlderDragGamesFilesAndFrameOrders) {
+    const struct { const char* path; int w, h; } pictures[] = {
+        {"Assets/Images/Games/cards-matching/background.png", 768, 1024},
+        {"Assets/Images/Games/dressup/background.png", 768, 1024},
+        {"Assets/Images/Games/shape-match/background.png", 768, 1024},
+        {"Assets/Images/Games/sorting-colors/background.png", 768, 1024},
+        {"Assets/Images/Games/sorting-habitat/background.png", 768, 1024},
+        {"Assets/Images/Games/sorting-habitat/path.png", 384, 84},
+    };
+    for (const auto& p : pictures) {
+        Surface base = picture(p.path);
+        EXPECT_EQ(cairo_image_surface_get_width(base.get()), p.w) << p.path;
+        EXPECT_EQ(cairo_image_surface_get_height(base.get()), p.h) << p.path;
+    }
+    for (const char* sound :
+         {"CardsMatch/wrong-placed.mp3", "CardsMatch/card-pop-on-off.mp3", "CardsMatch/right-placed.mp3",
+          "CardsMatch/cards-falling.mp3", "CardsMatch/cards-appearing.mp3", "CardsMatch/bottom-shadow-appearing.mp3",
+          "CardsMatch/bottom-left-card-appearing.mp3", "DressUp/appearing.mp3", "DressUp/right-placed.mp3",
+          "DressUp/wrong-placed.mp3", "ShapeMatch/wrong-placed.mp3", "ShapeMatch/right-placed.mp3",
+          "ShapeMatch/dino-coming-from-right.mp3", "SortColors/wrong-placed.mp3", "SortColors/right-placed.mp3",
+          "SortColors/right-dino-going-inside-pipe.mp3", "SortColors/chain-loop.wav", "SortHabitat/wrong.mp3",
+          "SortHabitat/right.mp3", "SortHabitat/more-appearing.mp3"})
+        EXPECT_TRUE(fs::exists(kOut / "Assets/Sounds" / sound)) << sound;
+
+    json cards = descriptor("Assets/Images/Games/cards-matching/CardsMatch.json");
+    ASSERT_EQ(cards["frames"].size(), 19u);
+    for (int k = 1; k <= 9; ++k) {
+        EXPECT_EQ(cards["frameIndex"]["left_" + std::to_string(k)], k);
+        EXPECT_EQ(cards["frameIndex"]["right_" + std::to_string(k)], 9 + k);
+    }
+    EXPECT_EQ(cards["frameIndex"]["shadow"], 19);
+    const struct { const char* descriptor; std::vector<std::string> frames; } sheets[] = {
+        {"Assets/Images/Games/dressup/Dressup.json",
+         {"big-balloon", "big-cap", "big-dino", "big-juice", "big-shoes", "big-skateboard", "big-tshirt", "bottom",
+          "small-balloon", "small-cap", "small-dino", "small-juice", "small-shoes", "small-skateboard", "small-tshirt"}},
+        {"Assets/Images/Games/shape-match/ShapeMatch.json",
+         {"Base", "cave-circle", "cave-rectangle", "cave-triangle", "shape-circle", "shape-rectangle", "shape-triangle"}},
+        {"Assets/Images/Games/sorting-colors/SortingColors.json",
+         {"dino-blue", "dino-green", "dino-red", "dino-yellow", "ground-1", "pipe-blue", "pipe-green", "pipe-red",
+          "pipe-yellow"}},
+    };
+    for (const auto& sheet : sheets) {
+        json d = descriptor(sheet.descriptor);
+        ASSERT_EQ(d["frames"].size(), sheet.frames.size()) << sheet.descriptor;
+        for (std::size_t i = 0; i < sheet.frames.size(); ++i)
+            EXPECT_EQ(d["frameIndex"][sheet.frames[i]], static_cast<int>(i + 1)) << sheet.frames[i];
+    }
+}
+
 TEST_F(GeneratedAssetsFixture, EverySinglePictureAndItsTwin) {
     for (const auto& p : set().pictures) {
         Surface base = picture(p.path), twin = picture(p.twinPath());

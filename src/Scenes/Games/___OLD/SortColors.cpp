@@ -1,5 +1,6 @@
 #include "Scenes/Games/___OLD/SortColors.hpp"
 
+#include "Classes/_____OLD___Games/SortColors/SortColors.hpp"
 #include "Scenes/Games/SceneBase.hpp"
 #include "Scenes/Games/___OLD/LegacyDeclaration.hpp"
 #include "engine/Runtime.hpp"
@@ -18,7 +19,13 @@ void band(SceneBase& scene) {
     r->setFillColor(engine::Color::rgb255(0x27, 0x6A, 0x53));
 }
 
-// The row of the legacy template; the game is not built yet (no build hook).
+std::shared_ptr<Classes::Games::GameObject> buildGame(SceneBase& scene) {
+    auto game = std::make_shared<Classes::old_games::SortColors::SortColors>(scene.W(), scene.H());
+    game->construct();
+    return game;
+}
+
+// The row of the legacy template.
 [[maybe_unused]] const bool declared = declareLegacyGame({
     .scene = kSceneName,
     .background = "Assets/Images/Games/sorting-colors/background.png",
@@ -29,6 +36,7 @@ void band(SceneBase& scene) {
     .effects = {{"wrong-placed"}, {"pick-up"}, {"right-placed"}, {"right-dino-going-inside-pipe"},
                  {"chain-loop", "Assets/Sounds/SortColors/chain-loop.wav"}},
     .keptOnDestroy = {"pick-up"},
+    .build = buildGame,
     .decorate = band,
 });
 
