@@ -39,6 +39,7 @@ void LanguagesScene::createScene(engine::SceneEvent& e) {
 
     close_ = engine::newImageRect(&v, kCloseButton, 42, 42);
     close_->anchorX = close_->anchorY = 0;
+    close_->name = "languages-close";
     close_->x = 10, close_->y = H - 10;  // where its numbers put it: mostly below the screen
     closeListener_ = engine::addTouchListener(*close_, [this](engine::TouchEvent& t) {
         if (t.phase == engine::TouchPhase::Ended) older().gotoScene(returnScene_, engine::SceneEffect::SlideUp);
@@ -58,6 +59,7 @@ void LanguagesScene::createScene(engine::SceneEvent& e) {
         o.align = engine::TextAlign::Left;
         Row row{engine::newText(list_.get(), o), language.name, language.value};
         row.text->anchorX = row.text->anchorY = 0.5;  // a row's x is its box's centre
+        row.text->name = "language-" + row.code;
         row.text->x = c < kFirstColumnRows ? 0 : kSecondColumnX;
         row.text->y = kRowStep * (c < kFirstColumnRows ? c : c - kFirstColumnRows);
         if (ctx().language == row.code) {
