@@ -99,13 +99,12 @@ void about(Canvas& c) {
     plateButton(cr, {b.cx() + 30, b.y + 183.75, 70, 18}, p::orange, Symbol::None, 9, "Mail");
 }
 
+// A letter: its body, and the flap folded down over it as a paler triangle.
 void envelope(cairo_t* cr, Box b) {
-    paint(cr, roundedRect(b, b.h * 0.12), Look(p::white).lineColor(p::blue.darker(0.4)).width(2.2));
-    stroke(cr, [&](cairo_t* k) {
-        cairo_move_to(k, b.x + b.w * 0.06, b.y + b.h * 0.1);
-        cairo_line_to(k, b.cx(), b.y + b.h * 0.58);
-        cairo_line_to(k, b.right() - b.w * 0.06, b.y + b.h * 0.1);
-    }, p::blue.darker(0.3), b.h * 0.06);
+    const Color line = p::blue.darker(0.4);
+    paint(cr, roundedRect(b, b.h * 0.12), Look(p::white).lineColor(line).width(2.2));
+    paint(cr, polygon({{b.x + 2, b.y + 2}, {b.cx(), b.y + b.h * 0.6}, {b.right() - 2, b.y + 2}}),
+          Look(p::snow.darker(0.08)).lineColor(line).width(1.6).noShadow());
 }
 
 // Connect: mail on the left and the social page on the right, each a 90 x 90 button where the
