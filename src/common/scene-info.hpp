@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Scenes/scene-main-menu.hpp"
 #include "engine/OlderScenes.hpp"
 #include "engine/ScrollView.hpp"
 
@@ -15,7 +16,7 @@ namespace common::scene_info {
 inline constexpr const char* kSceneName = "common.scene-info";
 // The older manager's main scene, which hands over to the live menu.
 inline constexpr const char* kOlderMainMenu = "scene-main-menu";
-inline constexpr const char* kLiveMainMenu = "Scenes.scene-main-menu";
+inline constexpr const char* kLiveMainMenu = Scenes::scene_main_menu::kSceneName;
 inline constexpr double kListTop = 75, kListWidth = 206, kListHeight = 350, kListScrollWidth = 231;
 inline constexpr double kRowWidth = 204.8, kRowHeight = 100, kRowStep = 105;
 inline constexpr double kIndicatorTravel = 620;  // |offset| x 620 / list height: the bar's drop
