@@ -318,6 +318,9 @@ void InfoScene::exitScene(engine::SceneEvent&) {
 }
 
 void InfoScene::destroyScene(engine::SceneEvent&) {
+    // Should a purge come without an exit first, the callback must not outlive the scene.
+    if (frameListener_) engine::rt().removeFrameListener(frameListener_);
+    frameListener_ = 0;
     if (parts_.slideView) parts_.slideView->removeSelf();
     parts_.slideView.reset();
 }

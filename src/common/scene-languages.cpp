@@ -117,6 +117,8 @@ void LanguagesScene::exitScene(engine::SceneEvent&) {
 }
 
 void LanguagesScene::destroyScene(engine::SceneEvent&) {
+    if (keyListener_) engine::rt().input().removeListener(keyListener_);  // a purge with no exit first
+    keyListener_ = 0;
     for (Row& row : rows_) row.text->removeSelf();
     if (close_) close_->removeSelf();
 }
