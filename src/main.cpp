@@ -24,6 +24,8 @@
 #include "Scenes/scene-main-menu.hpp"
 #include "Scenes/scene-stand-in-game.hpp"
 #include "adsplugin/AdsPlugin.hpp"
+#include "common/scene-info.hpp"
+#include "common/scene-languages.hpp"
 #include "common/scene-more-apps.hpp"
 #include "common/scene-parents.hpp"
 #include "common/scene-parents2.hpp"
@@ -211,6 +213,8 @@ void registerAppScenes(engine::SceneManager& scenes) {
     common::scene_parents::registerScene(scenes);
     common::scene_parents2::registerScene(scenes);
     common::scene_more_apps::registerScene(scenes);
+    common::scene_info::registerScene(scenes);
+    common::scene_languages::registerScene(scenes);
     scene_privacy::registerScene(scenes);
     Scenes::Games::registerGames(scenes);
     Scenes::Games::old::registerLegacyGames(scenes);

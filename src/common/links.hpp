@@ -17,6 +17,20 @@ inline constexpr const char* kPublisherSearchBase = "https://store.example.org/s
 inline constexpr const char* kSocialAppLink = "social-app://page/tinyplay";
 inline constexpr const char* kSocialWebPage = "https://social.example.org/tinyplay";
 
+// The older information pages: the app its rate page opens in the store, and the seven rows of
+// its app list (a list of its own, over seven of the promotion banners).
+inline constexpr const char* kInfoRatePackage = "org.tinyplay.puzzle";
+struct InfoAppRow {
+    const char* picture;  // under "common/Images/scene-info/appdata/"
+    const char* package;
+};
+inline constexpr InfoAppRow kInfoAppRows[] = {
+    {"tinyplay-puzzle.png", "org.tinyplay.puzzle"},     {"tinyplay-colouring.png", "org.tinyplay.colouring"},
+    {"tinyplay-animals.png", "org.tinyplay.animals"},   {"tinyplay-abc.png", "org.tinyplay.abc"},
+    {"tinyplay-numbers.png", "org.tinyplay.numbers"},   {"tinyplay-shapes.png", "org.tinyplay.shapes"},
+    {"tinyplay-music.png", "org.tinyplay.music"},
+};
+
 // The store's page of the app with this package identifier.
 std::string storePageLink(const std::string& package);
 

@@ -351,6 +351,25 @@ TEST_F(GeneratedAssetsFixture, TheGrownUpsPagesFindTheirPicturesAndTheirPolicy) 
     EXPECT_NE(policy.find("<body text=\"#ffffff\""), std::string::npos) << "white text on the dim layer";
 }
 
+// The older information pages and the language chooser load these by name, at the sizes their
+// numbers give (review 251.25 x 189.75, about 321.75 x 225 and connect 250.5 x 144.75 rounded).
+TEST_F(GeneratedAssetsFixture, TheOlderPagesFindTheirPictures) {
+    const std::tuple<const char*, int, int> pictures[] = {
+        {"common/Images/scene-info/main-bg.png", 384, 683},    {"common/Images/scene-info/logo.png", 121, 53},
+        {"common/Images/scene-info/button-bg.png", 25, 25},    {"common/Images/scene-info/btn-moreapps.png", 20, 18},
+        {"common/Images/scene-info/btn-rate.png", 21, 20},     {"common/Images/scene-info/btn-info.png", 5, 18},
+        {"common/Images/scene-info/btn-connect.png", 22, 20},  {"common/Images/scene-info/arrow-next.png", 15, 23},
+        {"common/Images/scene-info/arrow-prev.png", 15, 23},   {"common/Images/scene-info/review.png", 251, 190},
+        {"common/Images/scene-info/about.png", 322, 225},      {"common/Images/scene-info/connect.png", 251, 145},
+        {"common/Images/scene-info/button-home.png", 41, 36},  {"common/Images/check.png", 19, 18},
+    };
+    for (const auto& [path, w, h] : pictures) {
+        Surface s = picture(path);
+        EXPECT_EQ(cairo_image_surface_get_width(s.get()), w) << path;
+        EXPECT_EQ(cairo_image_surface_get_height(s.get()), h) << path;
+    }
+}
+
 TEST_F(GeneratedAssetsFixture, EverySoundDecodes) {
     for (const auto& s : set().sounds) {
         Audio a = readSound(kOut / s.path);
