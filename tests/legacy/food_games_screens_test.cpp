@@ -61,7 +61,7 @@ TEST_P(FoodGamesScreens, Falling) {
     play.run.advance(300);
     shoot(play, "falling-start-" + sizeText(size));
     ASSERT_TRUE(play.until([&] { return !play.game()->shown().items.empty(); }, 4000));
-    play.run.advance(900);
+    play.run.advance(1500);
     shoot(play, "falling-mid-" + sizeText(size));
 }
 

@@ -99,10 +99,10 @@ void dialog(Canvas& c) {
 void table(Canvas& c) {
     cairo_t* cr = c.cr();
     Space s = own(c);
-    for (double x : {40.0, 330.0}) paint(cr, boxAt(s, x, 90, 22, 106, 4), soft(p::brown.darker(0.15), s));
-    paint(cr, boxAt(s, 4, 46, 382, 30, 10), soft(p::brown, s));
-    paint(cr, boxAt(s, 10, 60, 370, 70, 8), soft(p::red, s));
-    Box cloth = s.at(10, 60, 370, 70);
+    for (double x : {40.0, 330.0}) paint(cr, boxAt(s, x, 80, 22, 76, 4), soft(p::brown.darker(0.15), s));
+    paint(cr, boxAt(s, 4, 36, 382, 28, 10), soft(p::brown, s));
+    paint(cr, boxAt(s, 10, 50, 370, 60, 8), soft(p::red, s));
+    Box cloth = s.at(10, 50, 370, 60);
     for (int i = 0; i < 12; ++i) fill(cr, roundedRect(Box{cloth.x + i * cloth.w / 12, cloth.y, cloth.w / 24, cloth.h}, 0), p::white.alpha(0.5));
 }
 
