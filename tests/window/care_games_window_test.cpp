@@ -1,5 +1,6 @@
 // The feeding and falling-food games in a real window: each entered by the script's scene line
-// and played by the script's own touches (three foods dragged to the mouth; the right arrow held),
+// and played by the script's own touches (three foods dragged beside the mouth; the right arrow
+// held),
 // then paused with the back key, so that the window comes to rest on what the headless run of
 // the same script shows; Escape on the pause panel then goes home there too.
 #include <gtest/gtest.h>
@@ -18,13 +19,17 @@ using namespace windowtest;
 
 std::string at(engine::Vec2 v) { return std::to_string(v.x) + " " + std::to_string(v.y); }
 
-// The slots of the first set and the mouth, found in a run of this process on the same screen.
+// The slots of the first set and the mouth, found in a run of this process on the same screen:
+// each food is dragged beside the mouth and goes back, the eyes following the finger. (A food
+// eaten would throw crumbs, whose emitter reseeds the app's generator from the wall clock, and
+// the two runs would part.)
 std::string feedingMoves() {
     foodgames::FeedingRun play(Scenes::Games::old::Feed::kSceneName, {kScreenW, kScreenH});
     std::ostringstream moves;
     if (!foodgames::feedingSetIn(play)) return {};
     const auto v = play.game()->shown();
-    for (const auto& food : v.foods) moves << "drag " << at(food.centre) << " " << at(foodgames::centreOf(v.mouth)) << " 300\nwait 800\n";
+    const engine::Vec2 beside{v.mouth.xMin - 70, (v.mouth.yMin + v.mouth.yMax) / 2};
+    for (const auto& food : v.foods) moves << "drag " << at(food.centre) << " " << at(beside) << " 300\nwait 800\n";
     return moves.str();
 }
 
