@@ -144,6 +144,7 @@ void Falling::generateNewFood() {
     wait.time = static_cast<double>(engine::rt().random().range(kMinWaitMs, kMaxWaitMs));
     wait.onComplete = [this] {
         waiting_ = false;
+        if (isCleaned()) return;
         dropItem();
         generateNewFood();
     };
