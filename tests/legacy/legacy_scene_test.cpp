@@ -387,7 +387,8 @@ TEST_F(LegacySceneFixture, TheFifteenRowsAsDeclaredAndAsEntered) {
         SCOPED_TRACE(name);
         const LegacyDeclaration* d = findLegacyGame(name);
         ASSERT_NE(d, nullptr);
-        EXPECT_FALSE(d->build) << "no game yet: the row is not registered";
+        EXPECT_EQ(static_cast<bool>(d->build), run.rt.scenes().isRegistered(name))
+            << "a row is registered when, and only when, its game is built";
         const auto g = asGameDeclaration(*d);
         EXPECT_EQ(g.rules.background, r.background);
         EXPECT_EQ(g.rules.physics, r.physics);
