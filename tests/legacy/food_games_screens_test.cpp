@@ -48,6 +48,11 @@ TEST_P(FoodGamesScreens, Feeding) {
         EXPECT_GT(f.centre.x, 0);
         EXPECT_LT(f.centre.x, area.width);
     }
+    // The mouth lies below the lowest point a dragged food can reach: the banner slot, half a
+    // food and 20.
+    const double slot = ctx().grayRect ? ctx().grayRect->height() : 0.0;
+    const double halfFood = play.game()->table().currentSet().front()->picture->height() / 2;
+    EXPECT_GT(play.game()->shown().mouth.yMin, slot + halfFood + 20);
     const engine::Bounds bubble = play.game()->dino().dialog()->contentBounds();
     EXPECT_LE(bubble.xMax, area.width + 1);
     EXPECT_GE(bubble.yMin, ctx().grayRect ? ctx().grayRect->height() : 0.0);
