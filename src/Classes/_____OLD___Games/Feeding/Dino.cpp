@@ -252,11 +252,14 @@ void Dino::shake(const std::shared_ptr<engine::DisplayObject>& target, double re
         double x, ms;
     };
     const std::vector<Leg> legs = {{restX - dx, 200}, {restX + dx, 200}, {restX, 100}};
-    // Each leg's tween holds the chain; the chain holds itself only weakly.
     auto run = std::make_shared<std::function<void(std::size_t)>>();
-    *run = [weak = weakSelf<Dino>(), target, legs, step, done, chain = std::weak_ptr(run)](std::size_t i) {
+    // The dinosaur holds the step's handle, the handle its tween, the tween the chain: the chain
+    // holds the handle and what it moves (the dinosaur itself, for the body) weakly, or they would
+    // keep one another alive.
+    *run = [weak = weakSelf<Dino>(), moved = std::weak_ptr(target), legs, stepHandle = std::weak_ptr(step), done, chain = std::weak_ptr(run)](std::size_t i) {
         const auto d = weak.lock();
-        if (!d) return;
+        const auto object = moved.lock();
+        if (!d || !object) return;
         if (i == legs.size()) {
             if (done) done();
             return;
@@ -266,7 +269,8 @@ void Dino::shake(const std::shared_ptr<engine::DisplayObject>& target, double re
         o.easing = engine::easing::outExpo;
         o.set("x", legs[i].x);
         o.onComplete = [next = chain.lock(), i] { (*next)(i + 1); };
-        *step = d->tween(target, std::move(o));
+        auto handle = d->tween(object, std::move(o));
+        if (const auto step = stepHandle.lock()) *step = handle;
     };
     (*run)(0);
 }
