@@ -75,8 +75,10 @@ void Input::touch(TouchPhase phase, double x, double y, int id) {
 
 void Input::deliverTouch(TouchEvent& e) {
     if (auto held = focusHandle(e.id)) {
+        // A holder that lets the phase pass still leaves it to the screen listeners (a face
+        // that follows the finger while a dragged food holds the touch).
         e.object = held.get();
-        held->dispatchEvent(e);
+        if (!held->dispatchEvent(e)) callScreenTouch(e);
         return;
     }
     if (!dispatchTouch(e)) callScreenTouch(e);

@@ -116,6 +116,12 @@ void TweenManager::advance(Tween& t, double dtMs) {
         if (t.elapsed_ + kEpsilonMs < t.opts_.delay) return;
         startTween(t);
         if (!t.isActive()) return;
+        // Paused by its own start (a game's tag held from a start callback): it waits at its
+        // start values and runs its whole length once resumed.
+        if (t.paused_) {
+            t.elapsed_ = t.opts_.delay;
+            return;
+        }
     }
     const double run = std::max(0.0, t.elapsed_ - t.opts_.delay);
     const double time = t.opts_.time;

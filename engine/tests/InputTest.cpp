@@ -252,12 +252,26 @@ TEST_F(InputFixture, FocusSendsLaterPhasesOnlyToItsObjectUntilTheTouchEnds) {
     EXPECT_EQ(input.focus(), a.get());
     input.touch(TouchPhase::Moved, 250, 50);
     input.touch(TouchPhase::Ended, 250, 50);
-    EXPECT_EQ(calls, (Calls{"A began", "screen", "A moved", "A ended"}));
+    EXPECT_EQ(calls, (Calls{"A began", "screen", "A moved", "screen", "A ended", "screen"}))
+        << "the phases the holder lets pass reach the screen listeners, never the objects beneath";
     EXPECT_EQ(input.focus(), nullptr);
 
     calls.clear();
     input.touch(TouchPhase::Began, 250, 50);
     EXPECT_EQ(calls, (Calls{"B"}));
+}
+
+TEST_F(InputFixture, AHolderThatClaimsItsPhasesKeepsThemFromTheScreen) {
+    auto a = rect(nullptr, 0, 0, 100, 100);
+    addTouchListener(*a, [&](TouchEvent& e) {
+        calls.push_back(std::string("A ") + phaseName(e.phase));
+        if (e.phase == TouchPhase::Began) input.setFocus(a.get(), e.id);
+        return e.phase != TouchPhase::Began;
+    });
+    input.touch(TouchPhase::Began, 50, 50);
+    input.touch(TouchPhase::Moved, 500, 50);
+    input.touch(TouchPhase::Ended, 500, 50);
+    EXPECT_EQ(calls, (Calls{"A began", "screen", "A moved", "A ended"}));
 }
 
 TEST_F(InputFixture, FocusIsPerTouchId) {
@@ -301,7 +315,7 @@ TEST_F(InputFixture, FocusedObjectGetsPhasesEvenWhenHidden) {
     input.setFocus(a.get());
     a->isVisible = false;
     input.touch(TouchPhase::Cancelled, 50, 50);
-    EXPECT_EQ(calls, (Calls{"A", "screen", "A"}));
+    EXPECT_EQ(calls, (Calls{"A", "screen", "A", "screen"})) << "A lets both phases pass";
     EXPECT_EQ(phases.back(), "cancelled");
 }
 

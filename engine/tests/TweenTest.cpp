@@ -134,6 +134,25 @@ TEST_F(TweenFixture, PauseHoldsTheDelay) {
     EXPECT_EQ(trace.lines, (std::vector<std::string>{"start"}));
 }
 
+TEST_F(TweenFixture, ATweenPausingItsTagAtItsStartWaitsThereAndThenRunsItsWholeLength) {
+    for (const double delay : {0.0, 30.0}) {
+        SCOPED_TRACE(delay);
+        obj->values["x"] = 0;
+        auto o = opts(100, delay).set("x", 100);
+        o.tag = "game";
+        o.onStart = [this] { tweens.pauseTag("game"); };
+        tweens.to(obj, o);
+        tweens.update(delay + 20);
+        tweens.update(500);
+        EXPECT_EQ((*obj)["x"], 0) << "held at its start";
+        tweens.resumeTag("game");
+        tweens.update(50);
+        EXPECT_DOUBLE_EQ((*obj)["x"], 50);
+        tweens.update(50);
+        EXPECT_DOUBLE_EQ((*obj)["x"], 100);
+    }
+}
+
 TEST_F(TweenFixture, PauseAndResumeByObject) {
     auto other = std::make_shared<TweenProbe>();
     tweens.to(obj, opts(100).set("x", 100));

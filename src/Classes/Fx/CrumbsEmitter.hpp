@@ -22,4 +22,10 @@ std::shared_ptr<Emitter> createEmitter(double radius, double thickness, double d
                                        double endAlpha, std::optional<std::string> picture = std::nullopt,
                                        double pictureWidth = 0, double pictureHeight = 0);
 
+// The dinosaurs' chewing burst: an emitter of radius 500, thickness 1, 800 ms, alpha 1 to 0.3,
+// coloured white, dropping two crumbs at the screen point (x, y) every 20 ms, ten times. The
+// timer belongs to `owner` (a new group the caller puts in front of the dinosaur), so removing
+// the dinosaur stops the burst.
+void chewingBurst(const std::shared_ptr<engine::Group>& owner, double x, double y);
+
 }  // namespace Classes::Fx::CrumbsEmitter

@@ -1,11 +1,13 @@
 #include "Scenes/Games/___OLD/Falling.hpp"
 
+#include "Classes/_____OLD___Games/Falling/Falling.hpp"
 #include "Scenes/Games/___OLD/LegacyDeclaration.hpp"
 
 namespace Scenes::Games::old::Falling {
 namespace {
 
-// The row of the legacy template; the game is not built yet (no build hook).
+std::shared_ptr<Classes::Games::GameObject> buildGame(SceneBase&) { return Classes::old_games::Falling::Falling::construct(); }
+
 [[maybe_unused]] const bool declared = declareLegacyGame({
     .scene = kSceneName,
     .background = "Assets/Images/Games/falling-objects/background.png",
@@ -15,6 +17,7 @@ namespace {
     .releaseOnHide = Release::Destroy,
     .soundFolder = "Falling",
     .effects = {{"rock-hitting"}, {"rock-falling"}, {"fruit-falling"}, {"fruit-eating"}, {"dino-step"}},
+    .build = buildGame,
 });
 
 }  // namespace
