@@ -1,5 +1,6 @@
 // A frame of each older care game's scene at 540x960, headless, in the whole app: the scene
 // entered by its name from the main menu and left to settle for 1 s, then frame after frame.
+// A scene at rest draws nothing, so a dot of one unit moves each frame: every frame is drawn.
 //   BM_CareGameFrame/<n>:      the update and the render of a frame of scene n of kScenes.
 //   BM_CareGameUpdateOnly/<n>: the same frame without a renderer.
 //
@@ -9,6 +10,7 @@
 
 #include <iterator>
 
+#include "engine/Shapes.hpp"
 #include "support/GameBench.hpp"
 
 namespace {
@@ -26,7 +28,11 @@ void frames(benchmark::State& state, bool render) {
     }
     bench.go(scene);
     bench.driver().advance(1000);
-    for (auto _ : state) bench.frame();
+    auto dot = engine::newRect(nullptr, 0, 0, 1, 1);
+    for (auto _ : state) {
+        dot->x = dot->x > 0 ? 0 : 1;
+        bench.frame();
+    }
     state.SetLabel(scene);
 }
 
@@ -37,3 +43,5 @@ BENCHMARK(BM_CareGameFrame)->DenseRange(0, std::size(kScenes) - 1)->Unit(benchma
 BENCHMARK(BM_CareGameUpdateOnly)->DenseRange(0, std::size(kScenes) - 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
