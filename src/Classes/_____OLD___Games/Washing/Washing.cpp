@@ -77,7 +77,7 @@ void Washing::build() {
     hose_ = Hose::construct();
     insert(hose_);
     listenToTool(*sponge_);
-    hoseListener_ = engine::addTouchListener(*hose_, *this, [this](engine::TouchEvent& e) { return onTouch(*hose_, e); });
+    hoseListener_ = listenToTool(*hose_);
     stainLayer_ = engine::newGroup(this);
     foamLayer_ = engine::newGroup(this);
     bubbleLayer_ = engine::newGroup(this);
@@ -94,8 +94,8 @@ void Washing::build() {
     dragFactor_ = xScale != 0 ? 1 / xScale : 1;
 }
 
-void Washing::listenToTool(engine::Group& tool) {
-    engine::addTouchListener(tool, *this, [this, &tool](engine::TouchEvent& e) { return onTouch(tool, e); });
+engine::ListenerId Washing::listenToTool(engine::Group& tool) {
+    return engine::addTouchListener(tool, *this, [this, &tool](engine::TouchEvent& e) { return onTouch(tool, e); });
 }
 
 void Washing::addStains(const std::string& dino) {

@@ -80,7 +80,8 @@ private:
 
     void build();
     void addStains(const std::string& dino);
-    void listenToTool(engine::Group& tool);
+    // The one touch handler of both tools, owned by the game.
+    engine::ListenerId listenToTool(engine::Group& tool);
     bool onTouch(engine::Group& tool, engine::TouchEvent& e);
     void startDrag(engine::Group& tool, const engine::TouchEvent& e);
     void moveSponge();
