@@ -16,9 +16,9 @@ Sound::SoundControl* sounds() { return hasCtx() ? ctx().sound_controls.get() : n
 
 }  // namespace
 
-void SprayStyleEmitter(double x, double y, engine::Group& group) {
+void SprayStyleEmitter(double x, double y, engine::Group& group, const std::string& picture) {
     // Loaded here, when the spray runs, not with this module.
-    auto emitter = common::comp_lib_emitter::createEmitter(120, 1, 800, 1, 0.3, "common/Images/star.png", 20, 20);
+    auto emitter = common::comp_lib_emitter::createEmitter(120, 1, 800, 1, 0.3, picture, 20, 20);
     emitter->setColor(-1);
     auto spray = engine::newGroup(&group);
     engine::rt().timers().performWithDelay(

@@ -7,34 +7,14 @@
 #include "engine/Easing.hpp"
 #include "engine/Log.hpp"
 #include "engine/Shapes.hpp"
-#include "kit/kit_fixture.hpp"
+#include "kit/tween_samples.hpp"
 
 namespace {
 
 using Classes::utils;
 
-class CannedTweensFixture : public kittest::KitFixture {
-protected:
-    std::shared_ptr<engine::Rect> obj = engine::newRect(nullptr, 100, 200, 40, 20);
-
-    // Tweens step in 10 ms updates, so that every step boundary falls on an update.
-    void runTo(double ms) {
-        for (; now_ + 1e-9 < ms; now_ += 10) rt.tweens().update(10);
-    }
-    double value(const char* name) const {
-        double v = 0;
-        obj->getProperty(name, v);
-        return v;
-    }
-
-    double now_ = 0;
-};
-
-struct Sample {
-    double at;
-    const char* property;
-    double value;
-};
+using CannedTweensFixture = kittest::TweenSamplesFixture;
+using kittest::Sample;
 
 struct CannedCase {
     const char* name;

@@ -5,6 +5,7 @@
 #include "Classes/_____OLD___Games/Falling/Falling.hpp"
 #include "Classes/_____OLD___Games/Feeding/Feeding.hpp"
 #include "Classes/_____OLD___Games/LegacyGame.hpp"
+#include "Classes/_____OLD___Games/Washing/Washing.hpp"
 
 namespace {
 
@@ -19,6 +20,7 @@ struct StarRow {
 const StarRow kRows[] = {
     {"Feeding", Classes::old_games::Feeding::kStars, 65, 95},
     {"Falling", Classes::old_games::Falling::kStars, 60, 90},
+    {"Washing", Classes::old_games::Washing::kStarLimits, 30, 60},
 };
 
 TEST(CareGamesStars, EachGameGivesItsStarsByTheSecondsPlayed) {

@@ -376,7 +376,7 @@ const std::vector<Row>& rows() {
         {"SortHabitat", "Assets/Images/Games/sorting-habitat/background.png", P::NotUsed, false, H::Bottom, true, R::None, habitat, allBut(habitat, {"pick-up"})},
         {"TapDino", "Assets/Images/Games/tap-the-dino/background.png", P::NotUsed, false, H::Top, true, R::None, tapDino, allBut(tapDino, {})},
         {"TapFly", "Assets/Images/Games/tap-fly/Background.png", P::NotUsed, false, H::Bottom, true, R::Clean, tapFly, allBut(tapFly, {})},
-        {"Washing", "Assets/Images/Games/washing/washing-bg.png", P::NotUsed, false, H::Bottom, true, R::None, washing, allBut(washing, {})},
+        {"Washing", "Assets/Images/Games/washing/washing-bg.png", P::NotUsed, false, H::Bottom, true, R::Destroy, washing, allBut(washing, {})},
     };
     return table;
 }

@@ -312,6 +312,38 @@ TEST_F(GeneratedAssetsFixture, TheOlderDragGamesFilesAndFrameOrders) {
     }
 }
 
+// The washing game's files where its modules look for them: the gauges at the sizes its bar
+// sits in, the grid strips one frame a column, the dinosaur its stains lie on, the sheet's
+// order, and the six sounds ("bubbles1" as the scene spells it).
+TEST_F(GeneratedAssetsFixture, TheWashingGamesFiles) {
+    const struct { const char* path; int w, h; } pictures[] = {
+        {"Assets/Images/Games/washing/washing-bg.png", 768, 1024},
+        {"Assets/Images/Dinos/Washing/dino-land-7.png", 530, 360},
+        {"Assets/Images/Games/washing/stain1.png", 200, 180},
+        {"Assets/Images/Games/washing/stain2.png", 190, 170},
+        {"Assets/Images/Games/washing/stain3.png", 210, 190},
+        {"Assets/Images/Games/washing/soap-progress.png", 192, 56},
+        {"Assets/Images/Games/washing/shower-progress.png", 188, 42},
+        {"Assets/Images/Games/washing/sparcle-1.png", 7 * 240, 240},
+        {"Assets/Images/Games/washing/sparcle-2.png", 13 * 240, 240},
+        {"Assets/Images/Games/washing/sparcle-3.png", 8 * 240, 240},
+        {"Assets/Images/Games/washing/sparcle-4.png", 5 * 240, 240},
+        {"Assets/Images/Games/washing/water.png", 490, 420},
+        {"Assets/Images/Games/common/star.png", 15, 15},
+    };
+    for (const auto& p : pictures) {
+        Surface base = picture(p.path);
+        EXPECT_EQ(cairo_image_surface_get_width(base.get()), p.w) << p.path;
+        EXPECT_EQ(cairo_image_surface_get_height(base.get()), p.h) << p.path;
+    }
+    json sheet = descriptor("Assets/Images/Games/washing/Washing.json");
+    const char* order[] = {"bubble", "foam1", "foam2", "foam3", "foam4", "foam5", "shower", "sponge"};
+    ASSERT_EQ(sheet["frames"].size(), 8u);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(sheet["frameIndex"][order[i]], i + 1) << order[i];
+    for (const char* sound : {"show_sponge", "show_hose", "bubbles1", "hose", "sparkle", "soap_finish"})
+        EXPECT_TRUE(fs::exists(kOut / "Assets/Sounds/Washing" / (std::string(sound) + ".mp3"))) << sound;
+}
+
 TEST_F(GeneratedAssetsFixture, EverySinglePictureAndItsTwin) {
     for (const auto& p : set().pictures) {
         Surface base = picture(p.path), twin = picture(p.twinPath());
