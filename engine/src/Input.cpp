@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-enum ListenerKind { kTouchKind, kTapKind, kKeyKind, kRemovedKind };
+enum ListenerKind { kTouchKind, kTapKind, kKeyKind, kWatchKind, kRemovedKind };
 
 // A game may dispatch a plain event under the same name; only our own kind reaches fn.
 template <class E, class Fn>
@@ -77,9 +77,10 @@ void Input::deliverTouch(TouchEvent& e) {
     if (auto held = focusHandle(e.id)) {
         e.object = held.get();
         held->dispatchEvent(e);
-        return;
+    } else if (!dispatchTouch(e)) {
+        callScreenTouch(e);
     }
-    if (!dispatchTouch(e)) callScreenTouch(e);
+    callScreenWatch(e);
 }
 
 bool Input::dispatchTouch(TouchEvent& e) { return dispatchToHits(e); }
@@ -263,6 +264,10 @@ ListenerId Input::addScreenTapListener(DisplayObject& owner, TapHandler fn) {
     return addOwnedScreen(owner, {0, kTapKind, nullptr, std::move(fn), nullptr});
 }
 
+ListenerId Input::addScreenWatchListener(DisplayObject& owner, TouchHandler fn) {
+    return addOwnedScreen(owner, {0, kWatchKind, std::move(fn), nullptr, nullptr});
+}
+
 ListenerId Input::addKeyListener(KeyHandler fn) { return addScreen({0, kKeyKind, nullptr, nullptr, std::move(fn)}); }
 
 void Input::removeListener(ListenerId id) {
@@ -312,6 +317,11 @@ bool Input::callScreen(int kind, Order order, Call call) {
 bool Input::callScreenTouch(TouchEvent& e) {
     e.object = nullptr;
     return callScreen(kTouchKind, Order::EveryOldestFirst, [&e](ScreenListener& l) { return l.touch(e); });
+}
+
+void Input::callScreenWatch(TouchEvent& e) {
+    e.object = nullptr;
+    callScreen(kWatchKind, Order::EveryOldestFirst, [&e](ScreenListener& l) { return l.touch(e); });
 }
 
 bool Input::callScreenTap(TapEvent& e) {
