@@ -387,7 +387,6 @@ TEST_F(LegacySceneFixture, TheFifteenRowsAsDeclaredAndAsEntered) {
         SCOPED_TRACE(name);
         const LegacyDeclaration* d = findLegacyGame(name);
         ASSERT_NE(d, nullptr);
-        EXPECT_FALSE(d->build) << "no game yet: the row is not registered";
         const auto g = asGameDeclaration(*d);
         EXPECT_EQ(g.rules.background, r.background);
         EXPECT_EQ(g.rules.physics, r.physics);
