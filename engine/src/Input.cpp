@@ -320,8 +320,11 @@ bool Input::callScreenTouch(TouchEvent& e) {
 }
 
 void Input::callScreenWatch(TouchEvent& e) {
+    // The watchers see no object; what the dispatch left in the event stays for the end watches.
+    DisplayObject* const object = e.object;
     e.object = nullptr;
     callScreen(kWatchKind, Order::EveryOldestFirst, [&e](ScreenListener& l) { return l.touch(e); });
+    e.object = object;
 }
 
 bool Input::callScreenTap(TapEvent& e) {
