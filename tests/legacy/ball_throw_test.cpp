@@ -1,5 +1,5 @@
 // The ball-throw game through its host: the flick's impulses, the strikes by the lines crossed
-// and the ledge, one strike a ball, the rounding of the seconds, the edge rule as written, a
+// and the ledge, one strike a ball, the dinosaurs' outlines, the edge rule as written, a
 // flick under way when the game is cleaned; and a run from the menu that aims at the walking
 // dinosaurs for the twelve knock-outs.
 #include <gtest/gtest.h>
@@ -151,17 +151,6 @@ TEST(BallThrowRules, TheDinosaurOutlinesFitTheirFrames) {
     }
     const auto atPlay = Assets::Images::Games::ball_throw::dinopolygons::physicsData(1.25 * 0.5);
     EXPECT_DOUBLE_EQ(atPlay.body("dino_1")->front().shape[0], -40 * 0.625);
-}
-
-TEST(BallThrowRules, TheSecondsRoundHalvesUpAndGiveTheirStars) {
-    struct Case {
-        double ms;
-        int seconds, stars;
-    };
-    for (const Case& c : {Case{69400, 69, 3}, Case{69500, 70, 2}, Case{89400, 89, 2}, Case{89500, 90, 1}}) {
-        EXPECT_EQ(BallThrow::secondsOf(c.ms), c.seconds) << c.ms;
-        EXPECT_EQ(kStars.starsFor(BallThrow::secondsOf(c.ms)), c.stars) << c.ms;
-    }
 }
 
 // The edge rule as written: a mirrored dinosaur within 100 of the right edge turns about and

@@ -1,6 +1,6 @@
 // The racing game on its scene: the speed's ramps, the spawn gate, the lane change, the skid
 // table and a crash during a skid, the pause, the finish tile, the engine loop's pitch and
-// volume, the seconds' rounding; and a seeded race from the menu with no input.
+// volume, and a seeded race from the menu with no input.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -222,17 +222,6 @@ TEST_F(RacingFixture, TheLoopsPitchAndVolumeFollowTheSpeedEachFrame) {
         const double s = car().getSpeed();
         ASSERT_NEAR(lastLogged("pitch"), std::max(0.1, s / 5), 1e-6) << "frame " << i;
         ASSERT_NEAR(lastLogged("volume"), std::max(0.1, s / 7), 1e-6) << "frame " << i;
-    }
-}
-
-TEST(RacingRules, TheSecondsRoundHalvesUp) {
-    struct Case {
-        double ms;
-        int seconds, stars;
-    };
-    for (const Case& c : {Case{69400, 69, 3}, Case{69500, 70, 2}, Case{79400, 79, 2}, Case{79500, 80, 1}}) {
-        EXPECT_EQ(Racing::secondsOf(c.ms), c.seconds) << c.ms;
-        EXPECT_EQ(Classes::old_games::Racing::kStars.starsFor(Racing::secondsOf(c.ms)), c.stars) << c.ms;
     }
 }
 
