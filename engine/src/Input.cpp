@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-enum ListenerKind { kTouchKind, kTapKind, kKeyKind, kRemovedKind };
+enum ListenerKind { kTouchKind, kTapKind, kKeyKind, kWatchKind, kRemovedKind };
 
 // A game may dispatch a plain event under the same name; only our own kind reaches fn.
 template <class E, class Fn>
@@ -79,9 +79,10 @@ void Input::deliverTouch(TouchEvent& e) {
         // that follows the finger while a dragged food holds the touch).
         e.object = held.get();
         if (!held->dispatchEvent(e)) callScreenTouch(e);
-        return;
+    } else if (!dispatchTouch(e)) {
+        callScreenTouch(e);
     }
-    if (!dispatchTouch(e)) callScreenTouch(e);
+    callScreenWatch(e);
 }
 
 bool Input::dispatchTouch(TouchEvent& e) { return dispatchToHits(e); }
@@ -265,6 +266,10 @@ ListenerId Input::addScreenTapListener(DisplayObject& owner, TapHandler fn) {
     return addOwnedScreen(owner, {0, kTapKind, nullptr, std::move(fn), nullptr});
 }
 
+ListenerId Input::addScreenWatchListener(DisplayObject& owner, TouchHandler fn) {
+    return addOwnedScreen(owner, {0, kWatchKind, std::move(fn), nullptr, nullptr});
+}
+
 ListenerId Input::addKeyListener(KeyHandler fn) { return addScreen({0, kKeyKind, nullptr, nullptr, std::move(fn)}); }
 
 void Input::removeListener(ListenerId id) {
@@ -314,6 +319,14 @@ bool Input::callScreen(int kind, Order order, Call call) {
 bool Input::callScreenTouch(TouchEvent& e) {
     e.object = nullptr;
     return callScreen(kTouchKind, Order::EveryOldestFirst, [&e](ScreenListener& l) { return l.touch(e); });
+}
+
+void Input::callScreenWatch(TouchEvent& e) {
+    // The watchers see no object; what the dispatch left in the event stays for the end watches.
+    DisplayObject* const object = e.object;
+    e.object = nullptr;
+    callScreen(kWatchKind, Order::EveryOldestFirst, [&e](ScreenListener& l) { return l.touch(e); });
+    e.object = object;
 }
 
 bool Input::callScreenTap(TapEvent& e) {

@@ -406,6 +406,39 @@ TEST_F(InputFixture, ScreenListenersSeeOnlyWhatNoObjectHandled) {
     EXPECT_EQ(second, 2);
 }
 
+// A watching listener hears every phase wherever it lies: over an object that handled it, under
+// a focus, where nothing was hit; after the others, and whatever it answers changes nothing.
+TEST_F(InputFixture, WatchingScreenListenerSeesEveryTouchAfterTheOthers) {
+    auto button = rect(nullptr, 0, 0, 100, 100);
+    listen(*button, "button", true);
+    auto holder = rect(nullptr, 200, 0, 100, 100);
+    listen(*holder, "holder", true);
+    auto owner = group();
+    std::vector<std::string> watched;
+    input.addScreenWatchListener(*owner, [&](TouchEvent& e) {
+        EXPECT_EQ(e.object, nullptr);
+        calls.push_back("watch");
+        watched.push_back(phaseName(e.phase));
+        return true;
+    });
+    input.touch(TouchPhase::Began, 250, 50);  // on the holder, which takes the focus
+    input.setFocus(holder.get());
+    input.touch(TouchPhase::Moved, 500, 500);
+    input.touch(TouchPhase::Ended, 50, 50);  // ends over the handling button
+    input.touch(TouchPhase::Began, 500, 500);  // nothing hit: the plain screen listener first
+    EXPECT_EQ(calls, (Calls{"holder", "watch", "holder", "watch", "holder", "watch", "screen", "watch"}));
+    EXPECT_EQ(watched, (Calls{"began", "moved", "ended", "began"}));
+
+    input.touch(TouchPhase::Began, 50, 50);  // the button still gets its touch in full
+    EXPECT_EQ(calls.back(), "watch");
+    EXPECT_EQ(calls[calls.size() - 2], "button");
+
+    owner->removeSelf();
+    const std::size_t before = calls.size();
+    input.touch(TouchPhase::Ended, 50, 50);
+    EXPECT_EQ(calls.size(), before + 2) << "button and its tap, no watcher once its owner went";
+}
+
 TEST_F(InputFixture, ScreenListenerMayAddAndRemoveListenersWhileRunning) {
     ListenerId self = 0;
     int added = 0;

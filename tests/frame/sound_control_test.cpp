@@ -163,6 +163,26 @@ TEST_F(SoundFixture, LoopFunctionsGoThroughTheRunsService) {
     Classes::Sound::stopLoop(3);  // no service: nothing to stop, nothing fails
 }
 
+// The form that also gives the source: the same channel rotation, and a pitch that reaches the
+// play while it runs and nothing once the loop is stopped.
+TEST_F(SoundFixture, LoopWithSourceGivesThePlaysPitch) {
+    const int plain = sc->play_loop("loop");
+    const Classes::Sound::LoopPlay loop = sc->play_loop_with_source("loop");
+    EXPECT_EQ(loop.channel, plain + 1);
+    ASSERT_TRUE(loop.source.isPlaying());
+    EXPECT_EQ(loop.source.channel(), loop.channel);
+    engine::AudioSource source = loop.source;
+    source.setPitch(0.4);
+    EXPECT_DOUBLE_EQ(audio().pitch(loop.channel), 0.4);
+    EXPECT_DOUBLE_EQ(audio().pitch(plain), 1.0) << "the other loop keeps its pitch";
+    sc->stop_loop(loop.channel);
+    source.setPitch(2);
+    EXPECT_DOUBLE_EQ(source.pitch(), 1.0);
+
+    ctx().sound_controls = nullptr;
+    EXPECT_FALSE(Classes::Sound::playLoopWithSource("loop").source.isPlaying()) << "no service";
+}
+
 TEST_F(SoundFixture, SecondLoopFamilyIsGatedAndSkipsChannelTwo) {
     for (int i = 0; i < 4; ++i) sc->play_loop("loop");  // cursor at 6
     EXPECT_EQ(sc->play_loop2("loop"), 3);

@@ -1,5 +1,5 @@
 // The legacy scene template with a stub game: the ways out by the interstitial answers, the back
-// key, the fifteen rows entered one by one, hide "will", Replay, disableHome, leaving during a
+// key, the sixteen rows entered one by one, hide "will", Replay, disableHome, leaving during a
 // blocking wait, the seconds counter and the star rule.
 #include <gtest/gtest.h>
 
@@ -294,7 +294,7 @@ TEST(LegacyStarRule, TwoLimits) {
     for (const auto& c : cases) EXPECT_EQ(limits.starsFor(c.seconds), c.stars) << c.seconds;
 }
 
-// --- the fifteen rows ----------------------------------------------------------------------------
+// --- the sixteen rows ----------------------------------------------------------------------------
 
 struct Row {
     const char* game;
@@ -339,6 +339,7 @@ const std::vector<Row>& rows() {
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
+    static const auto ballThrow = files("BallThrow", {"ball-in", "throw", "hit", "dino-appear"});
     static const auto bubbles = files("Bubbles", {"fruit-eating", "fruit-appearing", "dino1", "dino2", "bubbleball-touch"},
                                       {{"fruit-appearing", "Assets/Sounds/Bubbles/fruit-appeaing.mp3"}});
     static const auto cards = files("CardsMatch", {"wrong-placed", "card-pop-on-off", "pick-up", "right-placed", "cards-falling",
@@ -362,6 +363,7 @@ const std::vector<Row>& rows() {
     static const auto washing = files("Washing", {"show_sponge", "show_hose", "bubbles", "hose", "sparkle", "soap_finish"},
                                       {{"bubbles", "Assets/Sounds/Washing/bubbles1.mp3"}});
     static const std::vector<Row> table = {
+        {"BallThrow", "Assets/Images/Games/ball-throw/background.png", P::StartedByGame, true, H::Top, false, R::Clean, ballThrow, allBut(ballThrow, {})},
         {"Bubbles", "Assets/Images/Games/bubbles/background.png", P::StartedInCreate, true, H::Bottom, true, R::None, bubbles, allBut(bubbles, {})},
         {"CardsMatch", "Assets/Images/Games/cards-matching/background.png", P::StartedInCreate, false, H::Bottom, true, R::None, cards, allBut(cards, {"card-pop-on-off", "pick-up"})},
         {"Counting", "Assets/Images/Games/counting/background.png", P::NotUsed, false, H::Top, true, R::None, counting, {}},
@@ -381,8 +383,8 @@ const std::vector<Row>& rows() {
     return table;
 }
 
-TEST_F(LegacySceneFixture, TheFifteenRowsAsDeclaredAndAsEntered) {
-    ASSERT_EQ(declaredLegacyGames().size(), 15u);
+TEST_F(LegacySceneFixture, TheSixteenRowsAsDeclaredAndAsEntered) {
+    ASSERT_EQ(declaredLegacyGames().size(), 16u);
     for (const Row& r : rows()) {
         const std::string name = std::string("Scenes.Games.___OLD.") + r.game;
         SCOPED_TRACE(name);
@@ -402,7 +404,7 @@ TEST_F(LegacySceneFixture, TheFifteenRowsAsDeclaredAndAsEntered) {
         engine::physics(run.rt).stop();
         enterStubAs(name);
         const auto& view = *scene().view();
-        EXPECT_EQ(engine::physics(run.rt).isRunning(), r.physics == PhysicsUse::StartedInCreate);
+        EXPECT_EQ(engine::physics(run.rt).isRunning(), r.physics == PhysicsUse::StartedInCreate) << "the stub game starts none";
         EXPECT_EQ(view.child(1).get() != &game(), *r.background != 0) << "the background under the game";
         EXPECT_EQ(topOfView(), scene().homeButton());
         const double y = scene().homeButton()->y;
@@ -416,7 +418,7 @@ TEST_F(LegacySceneFixture, TheFifteenRowsAsDeclaredAndAsEntered) {
         back();
         EXPECT_EQ(log.cleans, r.release == Release::Clean ? 1 : 0) << "hide will";
         EXPECT_EQ(log.destroys, r.release == Release::Destroy ? 1 : 0) << "hide will";
-        if (r.physics == PhysicsUse::StartedInCreate) EXPECT_EQ(!engine::physics(run.rt).hasWorld(), r.stopsOnHide);
+        if (r.physics != PhysicsUse::NotUsed) EXPECT_EQ(!engine::physics(run.rt).hasWorld(), r.stopsOnHide);
         run.advance(500);
         EXPECT_EQ(log.destroys, (r.release == Release::Destroy ? 1 : 0) + (std::string(r.game) == "Bubbles" ? 1 : 0))
             << "the bubbles scene's destroy calls the game's";

@@ -5,7 +5,8 @@
 // ancestors, then to the objects beneath (and their ancestors), until a listener returns true
 // ("handled"); each object is called at most once per event, and every listener of an object
 // is called. An object that holds the focus of a touch gets all its later phases, and only it.
-// What no object handles goes to the screen listeners. Taps ("tap" events, with a count) are
+// What no object handles goes to the screen listeners; the watching screen listeners see every
+// touch. Taps ("tap" events, with a count) are
 // separate from touches: a touch that ends near where it began, soon enough, is also a tap.
 //
 // Touch and tap listeners, on an object or on the screen, may belong to an owner object: they
@@ -83,6 +84,11 @@ public:
     // Screen listeners that belong to owner (0 and one line when no shared pointer holds it).
     ListenerId addScreenTouchListener(DisplayObject& owner, TouchHandler fn);
     ListenerId addScreenTapListener(DisplayObject& owner, TapHandler fn);
+    // A listener that sees every phase of every touch wherever it lies, after the objects (or
+    // the object holding the touch's focus) and the plain screen listeners had it, whatever
+    // they answered: a flick that started on an object and ends over a button still ends for
+    // whoever watches it. Its answer changes nothing. It belongs to owner, like the ones above.
+    ListenerId addScreenWatchListener(DisplayObject& owner, TouchHandler fn);
     // Key listeners: the newest is asked first; one that returns true consumes the key, and the
     // listeners added before it do not see it.
     ListenerId addKeyListener(KeyHandler fn);
@@ -136,6 +142,7 @@ private:
     bool callScreen(int kind, Order order, Call call);
     bool callScreenTouch(TouchEvent& e);
     bool callScreenTap(TapEvent& e);
+    void callScreenWatch(TouchEvent& e);
     ListenerId addScreen(ScreenListener l);
     ListenerId addOwnedScreen(DisplayObject& owner, ScreenListener l);
     void compactListeners();

@@ -191,6 +191,12 @@ int SoundControl::play_loop(const std::string& name) {
     return playLoopWrappingTo(kFirstLoopChannel, name).value_or(loopCursor_);
 }
 
+LoopPlay SoundControl::play_loop_with_source(const std::string& name) {
+    const int channel = play_loop(name);
+    auto* a = audio();
+    return {channel, a && isChannel(channel) ? a->source(channel) : engine::AudioSource{}};
+}
+
 std::optional<int> SoundControl::play_loop2(const std::string& name) {
     if (!enabled_) return std::nullopt;
     return playLoopWrappingTo(kFirstLoop2Channel, name);
@@ -286,6 +292,11 @@ void prepare(const std::vector<std::pair<std::string, std::string>>& nameToFile)
 std::optional<int> playLoop(const std::string& name) {
     if (SoundControl* s = service()) return s->play_loop(name);
     return std::nullopt;
+}
+
+LoopPlay playLoopWithSource(const std::string& name) {
+    if (SoundControl* s = service()) return s->play_loop_with_source(name);
+    return {};
 }
 
 void stopLoop(std::optional<int> channel) {

@@ -17,6 +17,13 @@ namespace engine { class Runtime; }
 
 namespace Classes::Sound {
 
+// A loop started with its play: the channel (whose volume `setLoopVolume` sets) and the audio
+// source (whose pitch can be changed while it plays; empty when nothing started).
+struct LoopPlay {
+    int channel = 0;
+    engine::AudioSource source{};
+};
+
 class SoundControl : public engine::Group {
 public:
     static constexpr int kMusicChannel = 1;
@@ -47,6 +54,8 @@ public:
     void play_effect_single(const std::string& name);
     void play_effectseq(const std::vector<std::string>& names);
     int play_loop(const std::string& name);
+    // play_loop that also gives the loop's source.
+    LoopPlay play_loop_with_source(const std::string& name);
     void stop_loop(std::optional<int> channel);
     std::optional<int> play_loop2(const std::string& name);
     // A loop on the next loop channel, 2 to 6 wrapping to `wrapTo`; nothing when the switch
@@ -121,6 +130,8 @@ void playSingle(const std::string& name);
 void prepare(const std::vector<std::pair<std::string, std::string>>& nameToFile);
 // Starts a loop of a registered effect: its channel, or nothing without a service.
 std::optional<int> playLoop(const std::string& name);
+// The same with the loop's source (an empty source without a service).
+LoopPlay playLoopWithSource(const std::string& name);
 // Stops the loop on `channel` (nothing: no loop, nothing stopped).
 void stopLoop(std::optional<int> channel);
 // A game's effects whose files all lie in `folder`: each name with the folder and its file name.

@@ -344,6 +344,44 @@ TEST_F(GeneratedAssetsFixture, TheWashingGamesFiles) {
         EXPECT_TRUE(fs::exists(kOut / "Assets/Sounds/Washing" / (std::string(sound) + ".mp3"))) << sound;
 }
 
+// The older physics games' files: the bubbles room and bubble, the ball-throw sky, the road's
+// pictures, each at its size; the ball-throw and racing sheets in their frame orders; every
+// sound their scenes register, the engine loop a WAV.
+TEST_F(GeneratedAssetsFixture, TheOlderPhysicsGamesFiles) {
+    const struct { const char* path; int w, h; } pictures[] = {
+        {"Assets/Images/Games/bubbles/background.png", 768, 1024},
+        {"Assets/Images/Games/bubbles/bubble.png", 214, 218},
+        {"Assets/Images/Games/ball-throw/background.png", 768, 1024},
+        {"Assets/Images/Games/racing/BgPattern.png", 768, 1024},
+        {"Assets/Images/Games/racing/road.png", 301, 512},
+        {"Assets/Images/Games/racing/finishLine.png", 500, 87},
+    };
+    for (const auto& p : pictures) {
+        Surface base = picture(p.path);
+        EXPECT_EQ(cairo_image_surface_get_width(base.get()), p.w) << p.path;
+        EXPECT_EQ(cairo_image_surface_get_height(base.get()), p.h) << p.path;
+    }
+    const struct { const char* json; std::vector<std::string> frames; } sheets[] = {
+        {"Assets/Images/Games/ball-throw/BallThrow.json",
+         {"ball1", "ball2", "ball3", "dino_1", "dino_2", "dino_3", "dino_4", "dino_5", "dino_6", "level1", "level2"}},
+        {"Assets/Images/Games/racing/Racing.json",
+         {"car1", "car2", "car3", "rocks1", "rocks2", "rocks3", "rocks4", "tree1", "tree2", "tree3", "tree4", "tree5", "tree6"}},
+    };
+    for (const auto& sheet : sheets) {
+        json d = descriptor(sheet.json);
+        ASSERT_EQ(d["frames"].size(), sheet.frames.size()) << sheet.json;
+        for (std::size_t i = 0; i < sheet.frames.size(); ++i) EXPECT_EQ(d["frameIndex"][sheet.frames[i]], i + 1) << sheet.frames[i];
+    }
+    for (const char* sound : {"Assets/Sounds/Bubbles/fruit-eating.mp3", "Assets/Sounds/Bubbles/fruit-appeaing.mp3",
+                              "Assets/Sounds/Bubbles/dino1.mp3", "Assets/Sounds/Bubbles/dino2.mp3",
+                              "Assets/Sounds/Bubbles/bubbleball-touch.mp3", "Assets/Sounds/BallThrow/ball-in.mp3",
+                              "Assets/Sounds/BallThrow/throw.mp3", "Assets/Sounds/BallThrow/hit.mp3",
+                              "Assets/Sounds/BallThrow/dino-appear.mp3", "Assets/Sounds/Racing/car-hit-skid.mp3",
+                              "Assets/Sounds/Racing/finish-line.mp3", "Assets/Sounds/Racing/moving-sideways-Left.mp3",
+                              "Assets/Sounds/Racing/moving-sideways-Right.mp3", "Assets/Sounds/Racing/Racing-Loop_01.wav"})
+        EXPECT_TRUE(fs::exists(kOut / sound)) << sound;
+}
+
 TEST_F(GeneratedAssetsFixture, EverySinglePictureAndItsTwin) {
     for (const auto& p : set().pictures) {
         Surface base = picture(p.path), twin = picture(p.twinPath());

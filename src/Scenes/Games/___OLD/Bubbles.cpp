@@ -1,11 +1,12 @@
 #include "Scenes/Games/___OLD/Bubbles.hpp"
 
+#include "Classes/_____OLD___Games/Bubbles/Bubbles.hpp"
 #include "Scenes/Games/___OLD/LegacyDeclaration.hpp"
 
 namespace Scenes::Games::old::Bubbles {
 namespace {
 
-// The row of the legacy template; the game is not built yet (no build hook).
+// The row of the legacy template.
 [[maybe_unused]] const bool declared = declareLegacyGame({
     .scene = kSceneName,
     .background = "Assets/Images/Games/bubbles/background.png",
@@ -16,6 +17,7 @@ namespace {
     .soundFolder = "Bubbles",
     .effects = {{"fruit-eating"}, {"fruit-appearing", "Assets/Sounds/Bubbles/fruit-appeaing.mp3"},
                  {"dino1"}, {"dino2"}, {"bubbleball-touch"}},
+    .build = [](SceneBase&) { return Classes::old_games::Bubbles::buildForScene(); },
 });
 
 }  // namespace
