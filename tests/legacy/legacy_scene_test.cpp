@@ -387,7 +387,8 @@ TEST_F(LegacySceneFixture, TheFifteenRowsAsDeclaredAndAsEntered) {
         SCOPED_TRACE(name);
         const LegacyDeclaration* d = findLegacyGame(name);
         ASSERT_NE(d, nullptr);
-        EXPECT_FALSE(d->build) << "no game yet: the row is not registered";
+        // A row whose game is built is registered when the program starts; one without is not.
+        EXPECT_EQ(run.rt.scenes().isRegistered(name), static_cast<bool>(d->build));
         const auto g = asGameDeclaration(*d);
         EXPECT_EQ(g.rules.background, r.background);
         EXPECT_EQ(g.rules.physics, r.physics);
