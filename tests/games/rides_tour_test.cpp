@@ -21,6 +21,7 @@
 #include "engine/Runtime.hpp"
 #include "frame/frame_fixture.hpp"
 #include "games/ride_steering.hpp"
+#include "games/tour_run.hpp"
 #include "engine/Physics.hpp"
 #include "main.hpp"
 
@@ -39,55 +40,23 @@ struct Tour {
 const Tour kTours[] = {{"river-ride", "card-river", 540, 960}, {"river-ride", "card-river", 768, 1024},
                        {"space-ride", "card-space", 540, 960}, {"space-ride", "card-space", 768, 1024}};
 
-// The app as `minigames --headless --seed 3 --data-dir <fresh>` starts it, with a script.
-class TourRun {
+// A tour's run, and the ride and scene it shows.
+class TourRun : public gametest::TourRunBase {
 public:
-    TourRun(const Tour& t, const engine::Script& script) : rt(config(t, data.path())), driver(rt) {
-        engine::installAudio(rt, engine::AudioBackend::Virtual);
-        engine::audio(rt)->keepLog = false;
-        player = &rt.addService(engine::FramePhase::Input, std::make_unique<engine::ScriptPlayer>(rt, script));
-        startApp(rt);
-    }
-    ~TourRun() { clearCtx(); }
-    void playToTheEnd() {
-        while (!player->finished()) rt.step();
-    }
+    TourRun(const Tour& t, const engine::Script& script) : TourRunBase(t.width, t.height, script) {}
     RiverRide* game() {
         auto* scene = dynamic_cast<Scenes::Games::GameScene*>(rt.scenes().currentScene());
         return scene ? dynamic_cast<RiverRide*>(scene->game()) : nullptr;
     }
     Scenes::Games::GameScene* scene() { return dynamic_cast<Scenes::Games::GameScene*>(rt.scenes().currentScene()); }
-
-    frametest::TempFolder data;
-    engine::Runtime rt;
-    engine::Driver driver;
-    engine::ScriptPlayer* player = nullptr;
-
-private:
-    static engine::RuntimeConfig config(const Tour& t, const std::string& data) {
-        engine::RuntimeConfig c;
-        c.pixelWidth = t.width, c.pixelHeight = t.height;
-        c.seed = 3;
-        c.folders.data = data;
-        return c;
-    }
 };
-
-// The script without its pictures (they need a renderer and change nothing).
-engine::Script withoutPictures(engine::Script s) {
-    std::erase_if(s.commands, [](const engine::ScriptCommand& c) { return c.op == engine::ScriptOp::Screenshot; });
-    return s;
-}
 
 TEST(RideTours, EachTourEndsOnTheDialogWithThreeStars) {
     for (const Tour& t : kTours) {
         SCOPED_TRACE(std::string(t.ride) + " " + t.size());
-        std::string error;
-        const auto script = engine::loadScript(t.path(), error);
-        ASSERT_TRUE(script) << error;
-        TourRun run(t, withoutPictures(*script));
-        run.playToTheEnd();
-        ASSERT_FALSE(run.player->failed()) << run.player->error();
+        const auto played = gametest::playedTour<TourRun>(t);
+        ASSERT_TRUE(played);
+        TourRun& run = *played;
         ASSERT_NE(run.game(), nullptr);
         EXPECT_TRUE(run.game()->isFinished());
         auto* dialog = dynamic_cast<Classes::Games::CompletedDialog::Dialog*>(run.scene()->completedDialog());

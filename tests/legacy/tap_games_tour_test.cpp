@@ -24,8 +24,7 @@
 #include "engine/Audio.hpp"
 #include "engine/Driver.hpp"
 #include "engine/Runtime.hpp"
-#include "frame/frame_fixture.hpp"
-#include "main.hpp"
+#include "games/tour_run.hpp"
 
 namespace {
 
@@ -45,19 +44,10 @@ const Tour kTours[] = {{"tap-dino", Scenes::Games::old::TapDino::kSceneName, 540
                        {"tap-fly", Scenes::Games::old::TapFly::kSceneName, 540, 960},
                        {"tap-fly", Scenes::Games::old::TapFly::kSceneName, 768, 1024}};
 
-// The app as `minigames --headless --seed 3 --data-dir <fresh>` starts it, with a script.
-class TourRun {
+// A tour's run, and the older scene, game and panel it shows.
+class TourRun : public gametest::TourRunBase {
 public:
-    TourRun(const Tour& t, const engine::Script& script) : rt(config(t, data.path())), driver(rt) {
-        engine::installAudio(rt, engine::AudioBackend::Virtual);
-        engine::audio(rt)->keepLog = false;
-        player = &rt.addService(engine::FramePhase::Input, std::make_unique<engine::ScriptPlayer>(rt, script));
-        startApp(rt);
-    }
-    ~TourRun() { clearCtx(); }
-    void playToTheEnd() {
-        while (!player->finished()) rt.step();
-    }
+    TourRun(const Tour& t, const engine::Script& script) : TourRunBase(t.width, t.height, script) {}
     Scenes::Games::old::LegacyScene* scene() { return dynamic_cast<Scenes::Games::old::LegacyScene*>(rt.scenes().currentScene()); }
     template <class Game>
     Game* game() {
@@ -70,36 +60,14 @@ public:
         auto* g = scene() ? dynamic_cast<Classes::old_games::LegacyGame*>(scene()->game()) : nullptr;
         return g ? g->seconds() : -1;
     }
-
-    frametest::TempFolder data;
-    engine::Runtime rt;
-    engine::Driver driver;
-    engine::ScriptPlayer* player = nullptr;
-
-private:
-    static engine::RuntimeConfig config(const Tour& t, const std::string& data) {
-        engine::RuntimeConfig c;
-        c.pixelWidth = t.width, c.pixelHeight = t.height;
-        c.seed = 3;
-        c.folders.data = data;
-        return c;
-    }
 };
-
-engine::Script withoutPictures(engine::Script s) {
-    std::erase_if(s.commands, [](const engine::ScriptCommand& c) { return c.op == engine::ScriptOp::Screenshot; });
-    return s;
-}
 
 TEST(TapGamesTours, EachTourEndsOnTheGameOverPanelWithTheStarsOfItsSeconds) {
     for (const Tour& t : kTours) {
         SCOPED_TRACE(std::string(t.game) + " " + t.size());
-        std::string error;
-        const auto script = engine::loadScript(t.path(), error);
-        ASSERT_TRUE(script) << error;
-        TourRun run(t, withoutPictures(*script));
-        run.playToTheEnd();
-        ASSERT_FALSE(run.player->failed()) << run.player->error();
+        const auto played = gametest::playedTour<TourRun>(t);
+        ASSERT_TRUE(played);
+        TourRun& run = *played;
         ASSERT_EQ(run.rt.scenes().currentName(), t.scene);
         ASSERT_NE(run.panel(), nullptr) << "the tour ends on the game-over panel";
         const auto limits = t.isFly() ? Classes::old_games::TapFly::kStarLimits : Classes::old_games::TapDino::kStarLimits;
