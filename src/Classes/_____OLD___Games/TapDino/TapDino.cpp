@@ -53,7 +53,11 @@ TapDino::TapDino(double w, double h) : LegacyGame(kTag), w_(w), h_(h) { pausing.
 
 void TapDino::build() {
     const double gs = KitParts::globalScale();
-    hand_ = engine::newImageRect(this, std::string(kFolder) + "hand-gesture-click.png", kHandW * gs, kHandH * gs);
+    // The kit's hand is wider than the rules' 46.5 x 94: it keeps its own shape at their height.
+    const std::string handFile = std::string(kFolder) + "hand-gesture-click.png";
+    const engine::Vec2 handSize = utils::getImageSize(handFile);
+    const double handW = handSize.y > 0 ? kHandH * handSize.x / handSize.y : kHandW;
+    hand_ = engine::newImageRect(this, handFile, handW * gs, kHandH * gs);
     KitParts::setAnchor(*hand_, 0.5, 0.5);
     hand_->rotation = -45;
     hand_->setAlpha(0);
