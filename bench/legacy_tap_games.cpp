@@ -19,6 +19,8 @@ const char* const kScenes[] = {
     "Scenes.Games.___OLD.Counting",
     "Scenes.Games.___OLD.Memory",
     "Scenes.Games.___OLD.Jumping",
+    "Scenes.Games.___OLD.TapDino",
+    "Scenes.Games.___OLD.TapFly",
 };
 
 const engine::Value kPrefs = {{"seftecandy", "false"}, {"sefte", "false"}};

@@ -40,28 +40,23 @@ struct Tour {
 const Tour kTours[] = {{"river-ride", "card-river", 540, 960}, {"river-ride", "card-river", 768, 1024},
                        {"space-ride", "card-space", 540, 960}, {"space-ride", "card-space", 768, 1024}};
 
-// A ride's tour: the run and its ride.
+// A tour's run, and the ride and scene it shows.
 class TourRun : public gametest::TourRun {
 public:
     TourRun(const Tour& t, const engine::Script& script) : gametest::TourRun(t.width, t.height, script) {}
     RiverRide* game() {
-        auto* s = scene();
-        return s ? dynamic_cast<RiverRide*>(s->game()) : nullptr;
+        auto* scene = dynamic_cast<Scenes::Games::GameScene*>(rt.scenes().currentScene());
+        return scene ? dynamic_cast<RiverRide*>(scene->game()) : nullptr;
     }
     Scenes::Games::GameScene* scene() { return dynamic_cast<Scenes::Games::GameScene*>(rt.scenes().currentScene()); }
 };
 
-using gametest::withoutPictures;
-
 TEST(RideTours, EachTourEndsOnTheDialogWithThreeStars) {
     for (const Tour& t : kTours) {
         SCOPED_TRACE(std::string(t.ride) + " " + t.size());
-        std::string error;
-        const auto script = engine::loadScript(t.path(), error);
-        ASSERT_TRUE(script) << error;
-        TourRun run(t, withoutPictures(*script));
-        run.playToTheEnd();
-        ASSERT_FALSE(run.player->failed()) << run.player->error();
+        const auto played = gametest::playedTour<TourRun>(t);
+        ASSERT_TRUE(played);
+        TourRun& run = *played;
         ASSERT_NE(run.game(), nullptr);
         EXPECT_TRUE(run.game()->isFinished());
         auto* dialog = dynamic_cast<Classes::Games::CompletedDialog::Dialog*>(run.scene()->completedDialog());

@@ -1,9 +1,10 @@
 #pragma once
-// A picture tour played in the test's own process as `minigames --headless --seed 3 --data-dir
-// <fresh>` plays its `--script`: the whole app at the tour's screen size with virtual audio and
-// the script's player; and the script without its pictures (they need a renderer and change
-// nothing). Shared by the rides' and the older games' tours.
-#include <algorithm>
+// A picture tour played in the test's own process: the app as
+// `minigames --headless --seed 3 --data-dir <fresh>` starts it at a screen size, with a script
+// player, and the script without its screenshot lines (they need a renderer and change nothing).
+// Shared by the rides' and the older games' tours.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -50,6 +51,25 @@ private:
 inline engine::Script withoutPictures(engine::Script s) {
     std::erase_if(s.commands, [](const engine::ScriptCommand& c) { return c.op == engine::ScriptOp::Screenshot; });
     return s;
+}
+
+// A tour's script (from `tour.path()`) played to its end in a new Run(tour, script); null, with
+// the test's failure, when the script cannot be read or a line of it fails.
+template <class Run, class Tour>
+std::unique_ptr<Run> playedTour(const Tour& tour) {
+    std::string error;
+    const auto script = engine::loadScript(tour.path(), error);
+    if (!script) {
+        ADD_FAILURE() << error;
+        return nullptr;
+    }
+    auto run = std::make_unique<Run>(tour, withoutPictures(*script));
+    run->playToTheEnd();
+    if (run->player->failed()) {
+        ADD_FAILURE() << run->player->error();
+        return nullptr;
+    }
+    return run;
 }
 
 }  // namespace gametest

@@ -5,6 +5,8 @@
 #include "Classes/_____OLD___Games/Counting/Counting.hpp"
 #include "Classes/_____OLD___Games/Jumping/Jumping.hpp"
 #include "Classes/_____OLD___Games/Memory/Memory.hpp"
+#include "Classes/_____OLD___Games/TapDino/TapDino.hpp"
+#include "Classes/_____OLD___Games/TapFly/TapFly.hpp"
 
 namespace {
 
@@ -20,6 +22,8 @@ const Case cases[] = {
     {"Counting", Classes::old_games::Counting::Counting::kStars, 80, 110},
     {"Memory", Classes::old_games::Memory::Memory::kStars, 60, 90},
     {"Jumping", Classes::old_games::Jumping::Jumping::kStars, 90, 120},
+    {"TapDino", Classes::old_games::TapDino::kStarLimits, 90, 120},
+    {"TapFly", Classes::old_games::TapFly::kStarLimits, 60, 90},
 };
 
 TEST(TapGamesStars, EachGameGivesThreeTwoAndOneStarsAtItsOwnLimits) {

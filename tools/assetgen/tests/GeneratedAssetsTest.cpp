@@ -382,6 +382,37 @@ TEST_F(GeneratedAssetsFixture, TheOlderPhysicsGamesFiles) {
         EXPECT_TRUE(fs::exists(kOut / sound)) << sound;
 }
 
+// The tap games' files where their games look for them, at the sizes they are drawn at, and the
+// frame orders of their sheets.
+TEST_F(GeneratedAssetsFixture, TheTapGamesFilesAndFrameOrders) {
+    const struct { const char* path; int w, h; } pictures[] = {
+        {"Assets/Images/Games/tap-the-dino/background.png", 768, 1024},
+        {"Assets/Images/Games/tap-the-dino/bomb-object.png", 153, 126},
+        {"Assets/Images/Games/tap-the-dino/bomb-boom.png", 153, 126},
+        {"Assets/Images/Games/tap-the-dino/trap-object.png", 158, 105},
+        {"Assets/Images/Games/tap-the-dino/trap-active.png", 158, 105},
+        {"Assets/Images/Games/tap-fly/Background.png", 768, 1024},
+    };
+    for (const auto& p : pictures) {
+        Surface base = picture(p.path);
+        EXPECT_EQ(cairo_image_surface_get_width(base.get()), p.w) << p.path;
+        EXPECT_EQ(cairo_image_surface_get_height(base.get()), p.h) << p.path;
+    }
+    for (const char* name : {"trap", "bomb", "horn", "show", "unhit-dino-going-back", "rocks-appearing", "hitting-dino",
+                             "dino-appearing"})
+        EXPECT_TRUE(fs::exists(kOut / ("Assets/Sounds/TapDino/" + std::string(name) + ".mp3"))) << name;
+    for (const char* name : {"cloud-puff", "fly1", "fly2", "fly3", "hit1", "hit2"})
+        EXPECT_TRUE(fs::exists(kOut / ("Assets/Sounds/TapFly/" + std::string(name) + ".mp3"))) << name;
+
+    json rocks = descriptor("Assets/Images/Games/tap-the-dino/TapTheDino.json");
+    ASSERT_EQ(rocks["frames"].size(), 5u);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(rocks["frameIndex"]["rock" + std::to_string(k)], k);
+    json fly = descriptor("Assets/Images/Games/tap-fly/TapFly.json");
+    const char* frames[] = {"dinoBody", "dinoEye", "dinoMouth", "dinoTail", "fly1", "fly2", "wing1", "wing1_blur", "wing2", "wing2_blur"};
+    ASSERT_EQ(fly["frames"].size(), 10u);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(fly["frameIndex"][frames[i]], i + 1) << frames[i];
+}
+
 TEST_F(GeneratedAssetsFixture, EverySinglePictureAndItsTwin) {
     for (const auto& p : set().pictures) {
         Surface base = picture(p.path), twin = picture(p.twinPath());
