@@ -16,7 +16,7 @@ void Clock::frame(double nowMs) {
     const double rate = engine::rt().frameRate().fps();
     accumulated_ = std::max(0.0, accumulated_ + (lastFrameMs_ - pauseMs_) * rate / 60);
     pauseMs_ = 0;
-    digits->update(secondsToMinutes(std::floor(accumulated_ / 1000)));
+    Timer::showOnPlate(*digits, secondsToMinutes(std::floor(accumulated_ / 1000)));
 }
 
 void Clock::listen() {

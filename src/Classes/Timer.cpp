@@ -32,12 +32,20 @@ std::shared_ptr<TextUtils::Label> buildPlate(engine::Group& clock, const std::st
     auto digits = TextUtils::create_label("0:00", 42, kSteps[0], true, font);
     clock.insert(digits);
     digits->x = 6;
+    showOnPlate(*digits, "0:00");
     return digits;
+}
+
+void showOnPlate(TextUtils::Label& digits, const std::string& text) {
+    constexpr double kWindow = 85 - 2 * 6;
+    digits.update(text);
+    const double w = digits.text->width();
+    digits.xScale = w > kWindow ? kWindow / w : 1;
 }
 
 double Clock::elapsed() const { return started_ ? (frozen_ ? lastReading_ : now()) - startAt_ : 0; }
 
-void Clock::showSeconds(double seconds) { digits->update(secondsToMinutes(seconds)); }
+void Clock::showSeconds(double seconds) { showOnPlate(*digits, secondsToMinutes(seconds)); }
 
 double Clock::update() {
     fpsSum_ += engine::rt().frameRate().fps();
@@ -46,18 +54,18 @@ double Clock::update() {
     if (started_ && !frozen_ && !ended_) lastReading_ = now();
     const double k = std::floor(elapsed() / 1000) * f;
     if (!limit_) {
-        started_ ? showSeconds(std::floor(k)) : digits->update("0:00");
+        started_ ? showSeconds(std::floor(k)) : showOnPlate(*digits, "0:00");
         return f;
     }
     const double limitSeconds = *limit_ / 1000;
     if (!started_) return showSeconds(limitSeconds), f;
-    if (ended_) return digits->update("0:00"), f;
+    if (ended_) return showOnPlate(*digits, "0:00"), f;
     if (k > limitSeconds) {
         ended_ = true;
         engine::Event done(kFinishedEvent);
         dispatchEvent(done);
         stopWithoutUpdate();
-        digits->update("0:00");
+        showOnPlate(*digits, "0:00");
         return f;
     }
     const double left = limitSeconds - k;

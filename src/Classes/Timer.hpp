@@ -25,6 +25,9 @@ std::string secondsToMinutes(double seconds);
 
 // The plate both clocks share: "Assets/Images/UI/Timer.png" 85 x 43, the digits at (6, 0).
 std::shared_ptr<TextUtils::Label> buildPlate(engine::Group& clock, const std::string& font);
+// Shows `text` on the plate's digits, squeezed across when it is wider than the plate's window
+// (the seven-segment face is wide at size 42).
+void showOnPlate(TextUtils::Label& digits, const std::string& text);
 
 class Clock : public engine::Group {
 public:

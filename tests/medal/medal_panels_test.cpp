@@ -4,6 +4,9 @@
 // pause panel's actions, its swallowing and what clean lets through.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "AppContext.hpp"
 #include "Classes/EndPanel.hpp"
 #include "Classes/PausePanel.hpp"
@@ -85,6 +88,11 @@ protected:
 };
 
 TEST_F(MedalPanelsFixture, TheResultsPanelForEachMedalAndTarget) {
+    const auto preferences = [this] {
+        std::ifstream f(rt.preferences().path());
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    const std::string storedBefore = preferences();
     const struct { const char* game; double score; const char* medal; const char* scoreText; } cases[] = {
         {"time", 200, "none", "3:20"}, {"time", 100, "bronze", "1:40"}, {"time", 50, "gold", "0:50"},
         {"time", 75, "silver", "1:15"}, {"points", 10, "none", "10"}, {"points", 50, "bronze", "50"},
@@ -145,6 +153,7 @@ TEST_F(MedalPanelsFixture, TheResultsPanelForEachMedalAndTarget) {
         reached = 0;
         panel->removeSelf();
     }
+    EXPECT_EQ(preferences(), storedBefore) << "the profile lives in memory: nothing is stored";
 }
 
 TEST_F(MedalPanelsFixture, ThePausePanelAnswersEachButtonOnceAPressAndSwallowsTheRest) {

@@ -1,11 +1,13 @@
 // The medal kit drawn headless over a game background at two screens, into
-// build/screenshots/medal-*.png for people to look at: the countdown at each digit, the results
-// panel after 9 s, the pause panel, the smiley with confetti and then its balloons, and the
+// build/screenshots/medal-*.png for people to look at: the two clocks, the countdown at each
+// digit, the results panel after 9 s, the pause panel, the smiley with confetti and then its balloons, and the
 // mesh picture at rest (drawn as the plain picture would be) and bent.
 #include <gtest/gtest.h>
 
 #include "AppContext.hpp"
+#include "Classes/AcuTimer.hpp"
 #include "Classes/Countdown.hpp"
+#include "Classes/Timer.hpp"
 #include "Classes/EndPanel.hpp"
 #include "Classes/Graphics/Multimesh.hpp"
 #include "Classes/PausePanel.hpp"
@@ -32,6 +34,25 @@ TEST_P(MedalScreensFixture, CountdownPanelsAndEffects) {
     const engine::Bounds middle{area.width * 0.4, area.height * 0.45, area.width * 0.6, area.height * 0.55};
     run.rt.advance(50);
     const Frame bare = run.shoot("medal-game-" + sizeText(size));
+
+    auto down = Classes::Timer::construct(90000);
+    auto up = Classes::AcuTimer::construct();
+    down->x = up->x = 20;
+    down->y = 20;
+    up->y = 80;
+    down->start();
+    up->start();
+    run.rt.advance(65100);
+    const Frame clocks = run.shoot("medal-clocks-" + sizeText(size));
+    EXPECT_EQ(down->digits->text->text(), "0:25");
+    for (const auto& digits : {down->digits, up->digits})
+        EXPECT_LE(digits->contentBounds().xMax, 20 + 85 + 1e-6) << "the digits stay on the plate";
+    EXPECT_GT(clocks.changedShare(bare, area, {20, 20, 105, 63}), 0.5) << "the plate and its digits";
+    EXPECT_EQ(clocks.placeholderPixels(), 0);
+    for (const auto& c : {std::static_pointer_cast<engine::DisplayObject>(down), std::static_pointer_cast<engine::DisplayObject>(up)})
+        c->removeSelf();
+    down->clean();
+    up->clean();
 
     auto countdown = Classes::Countdown::construct();
     for (const char* digit : {"3", "2", "1"}) {
