@@ -128,7 +128,7 @@ void runHeadless(Runtime& rt, const LoopEnd& end) {
 void runRealTime(Runtime& rt, const LoopEnd& end) {
     const double frameMs = Clock::kFrameMs;
     const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
-    Uint64 last = SDL_GetPerformanceCounter();
+    Uint64 last = SDL_GetPerformanceCounter(), lastStepped = last;
     double owed = frameMs;  // the first frame at once
     for (;;) {
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -140,6 +140,11 @@ void runRealTime(Runtime& rt, const LoopEnd& end) {
             std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(frameMs - owed));
             continue;
         }
+        // The wall time since the last frames, shared by the frames stepped now.
+        const double wallMs = static_cast<double>(now - lastStepped) / ticksPerMs;
+        const double frames = std::floor(owed / frameMs);
+        for (double i = 0; i < frames; ++i) rt.frameRate().noteFrame(wallMs / frames);
+        lastStepped = now;
         while (owed >= frameMs) {
             rt.step();  // a frame that changed is shown; with vsync that waits for the display
             owed -= frameMs;

@@ -19,6 +19,7 @@
 #include "engine/Clock.hpp"
 #include "engine/Display.hpp"
 #include "engine/Files.hpp"
+#include "engine/FrameRate.hpp"
 #include "engine/Input.hpp"
 #include "engine/Random.hpp"
 #include "engine/Scene.hpp"
@@ -67,6 +68,8 @@ public:
     Clock& clock() { return clock_; }
     double now() const { return clock_.now(); }
     Random& random() { return random_; }
+    // The rate the frames reach in wall time (60 headless; the real-time loop measures it).
+    FrameRate& frameRate() { return frameRate_; }
     Stage& stage() { return *stage_; }
     std::shared_ptr<Stage> stageRef() { return stage_; }
     TweenManager& tweens() { return tweens_; }
@@ -136,6 +139,7 @@ private:
     Runtime* previous_ = nullptr;
     Clock clock_;
     Random random_;
+    FrameRate frameRate_;
     std::shared_ptr<Stage> stage_;
     TweenManager tweens_, systemTweens_;
     TimerManager timers_, systemTimers_;

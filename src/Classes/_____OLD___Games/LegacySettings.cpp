@@ -1,6 +1,7 @@
 #include "Classes/_____OLD___Games/LegacySettings.hpp"
 
 #include "AppContext.hpp"
+#include "gamenetwork/GameNetwork.hpp"
 
 namespace Classes::old_games {
 
@@ -19,6 +20,10 @@ std::vector<std::string> LegacySettings::defaultColors() {
             "006761", "00ffff", "b2ffff", "87ceeb", "5d8aa8", "0073cf", "1560bd", "002fa7", "000080", "4c65e1",
             "1e35fd", "1c1c6b", "6050dc", "ccccff", "e0b0ff", "9966cc", "6f00ff", "d8bfd8", "ff6fff", "ff00ff",
             "800080", "ff007f", "fb607f", "ffcbdb", "fff0f5", "ff91af", "e52b50", "97001e", "bf0000", "ff0000"};
+}
+
+std::shared_ptr<gamenetwork::GameNetwork> LegacySettings::defaultGameNetwork() {
+    return std::make_shared<gamenetwork::GameNetwork>();
 }
 
 LegacySettings& settings() {

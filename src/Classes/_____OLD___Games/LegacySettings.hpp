@@ -2,9 +2,14 @@
 // The settings the older kit reads and nothing in the app sets: one value of the application
 // context (ctx().legacy), each with the default docs/legacy.md gives, which a test replaces.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "Classes/MedalConfig.hpp"
+
+namespace gamenetwork { class GameNetwork; }
 
 namespace Classes::old_games {
 
@@ -26,8 +31,16 @@ struct LegacySettings {
     };
     std::string GSelectedLanguage = "en";
 
+    // The medal kit's configuration, profile and game network (docs/legacy.md, "The medal kit").
+    std::shared_ptr<MedalConfig::GlobalConfig> GLOBAL_CONFIG = std::make_shared<MedalConfig::GlobalConfig>();
+    std::shared_ptr<MedalConfig::UserConfig> USER_CONFIG = std::make_shared<MedalConfig::UserConfig>();
+    std::shared_ptr<gamenetwork::GameNetwork> gameNetworkHelper = defaultGameNetwork();
+    std::string current_game = "time";
+    std::string selected_country = "default";
+
     static ThemeConf defaultTheme();
     static std::vector<std::string> defaultColors();
+    static std::shared_ptr<gamenetwork::GameNetwork> defaultGameNetwork();
 };
 
 // The run's settings (the defaults when no app context exists).

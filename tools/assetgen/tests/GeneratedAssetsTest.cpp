@@ -413,6 +413,48 @@ TEST_F(GeneratedAssetsFixture, TheTapGamesFilesAndFrameOrders) {
     for (int i = 0; i < 10; ++i) EXPECT_EQ(fly["frameIndex"][frames[i]], i + 1) << frames[i];
 }
 
+// The medal kit's and the celebration effects' files, at the paths and sizes they load them
+// by; the trophy's mask has the "-hd" twin a sharp screen names itself.
+TEST_F(GeneratedAssetsFixture, TheMedalKitsFiles) {
+    const struct { const char* path; int w, h; } pictures[] = {
+        {"Assets/Images/foam.png", 40, 40},
+        {"Assets/Images/star.png", 20, 20},
+        {"common/Images/fx/rays.png", 384, 384},
+        {"common/Images/fx/smiley.png", 169, 168},
+        {"Assets/Images/UI/Timer.png", 85, 43},
+        {"Assets/Images/UI/PanelResults.png", 325, 348},
+        {"Assets/Images/UI/PanelPause.png", 236, 290},
+        {"Assets/Images/UI/BigPlay.png", 85, 85},
+        {"Assets/Images/UI/Menu.png", 43, 43},
+        {"Assets/Images/UI/Replay.png", 43, 43},
+        {"Assets/Images/UI/trophy/trophy.png", 84, 76},
+        {"Assets/Images/UI/trophy/mask.png", 84, 76},
+        {"Assets/Images/UI/trophy/mask-hd.png", 168, 152},
+        {"Assets/Images/MainMenu/gold.png", 32, 41},
+        {"Assets/Images/MainMenu/silver.png", 32, 41},
+        {"Assets/Images/MainMenu/bronze.png", 32, 41},
+        {"Assets/Images/MainMenu/icons_small/time.png", 200, 200},
+        {"Assets/Images/MainMenu/icons_small/points.png", 200, 200},
+        {"Assets/Images/Flags/default.png", 99, 76},
+        {"Assets/Images/UI/box-placeholder.png", 233, 237},
+        {"Assets/Images/UI/sound-placeholder.png", 188, 188},
+        {"Assets/Images/UI/box-grey.png", 233, 237},
+        {"Assets/Images/UI/box-blue.png", 233, 237},
+        {"Assets/Images/UI/box-green.png", 233, 237},
+        {"Assets/Images/UI/box-red.png", 233, 237},
+    };
+    for (const auto& p : pictures) {
+        Surface base = picture(p.path);
+        EXPECT_EQ(cairo_image_surface_get_width(base.get()), p.w) << p.path;
+        EXPECT_EQ(cairo_image_surface_get_height(base.get()), p.h) << p.path;
+    }
+    for (const char* sound : {"Assets/Sounds/timer.mp3", "Assets/Sounds/Countdown/countdown.mp3",
+                              "Assets/Sounds/Countdown/whistle.mp3", "Assets/Sounds/End/slide.mp3",
+                              "Assets/Sounds/End/score-slide.mp3"})
+        EXPECT_TRUE(fs::exists(kOut / sound)) << sound;
+    EXPECT_TRUE(fs::exists(kOut / "DSEG7Classic-Bold.ttf")) << "the digits' face";
+}
+
 TEST_F(GeneratedAssetsFixture, EverySinglePictureAndItsTwin) {
     for (const auto& p : set().pictures) {
         Surface base = picture(p.path), twin = picture(p.twinPath());

@@ -130,10 +130,11 @@ TEST(SharedSheets, PicturesSoundsAndFontsAreListed) {
     EXPECT_EQ(sounds["swipe"], "Assets/Sounds/Slide.mp3");
     EXPECT_EQ(sounds["star"], "Assets/Sounds/star.mp3");
     EXPECT_EQ(sounds["bg2"], "Assets/Sounds/bg2.mp3");
-    ASSERT_EQ(set.fonts.size(), 3u);
+    ASSERT_EQ(set.fonts.size(), 4u);
     EXPECT_EQ(set.fonts[0].path, "Roboto-Bold.ttf");
     EXPECT_EQ(set.fonts[1].path, "BrindlowBold.ttf");
     EXPECT_EQ(set.fonts[2].path, "Roboto-Regular.ttf");
+    EXPECT_EQ(set.fonts[3].path, "DSEG7Classic-Bold.ttf");
 }
 
 const char* kHead = "module Assets/T/T\npicture Assets/T/T.png\ncontent 100x50\n";
