@@ -32,7 +32,7 @@ public:
 
 void BM_RiverFrame(benchmark::State& state) {
     RiverRun run(true);
-    if (!run.rendering) {
+    if (!run.rendering()) {
         state.SkipWithError("no GL context");
         return;
     }
@@ -50,7 +50,7 @@ BENCHMARK(BM_RiverUpdateOnly)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 void BM_RiverPhysicsStep(benchmark::State& state) {
     RiverRun run(false);
-    engine::Physics& world = engine::physics(*run.rt);
+    engine::Physics& world = engine::physics(run.runtime());
     for (auto _ : state) world.step(engine::Physics::kStepMs);
     run.report(state);
 }

@@ -38,7 +38,7 @@ private:
 
 void BM_SpaceFrame(benchmark::State& state) {
     SpaceRun run(true);
-    if (!run.rendering) {
+    if (!run.rendering()) {
         state.SkipWithError("no GL context");
         return;
     }
@@ -56,7 +56,7 @@ BENCHMARK(BM_SpaceUpdateOnly)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 void BM_SpacePhysicsStep(benchmark::State& state) {
     SpaceRun run(false);
-    engine::Physics& world = engine::physics(*run.rt);
+    engine::Physics& world = engine::physics(run.runtime());
     for (auto _ : state) world.step(engine::Physics::kStepMs);
     run.report(state);
 }

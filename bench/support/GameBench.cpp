@@ -40,6 +40,11 @@ Scenes::Games::GameScene* GameBench::gameScene() {
     return dynamic_cast<Scenes::Games::GameScene*>(rt_->scenes().currentScene());
 }
 
+Classes::Games::GameObject* GameBench::gameObject() {
+    auto* scene = dynamic_cast<Scenes::Games::SceneBase*>(rt_->scenes().currentScene());
+    return scene ? scene->game() : nullptr;
+}
+
 void GameBench::frame() {
     rt_->step();
     if (rendering_) glFinish();

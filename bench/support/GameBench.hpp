@@ -1,7 +1,8 @@
 #pragma once
 // A game's benchmark run: the whole app in the bench's process, headless at 540x960 with a fixed
-// seed and virtual audio, started with the given preferences and on to the main menu; a game
-// scene entered at once, and frames stepped (and finished on the GPU when drawing).
+// seed and virtual audio (its log off), started with the given preferences and on to the main
+// menu; a game scene entered at once, and frames stepped (and finished on the GPU when drawing).
+// The other runs of bench/support build on it.
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/Value.hpp"
 
 namespace Scenes::Games { class GameScene; }
+namespace Classes::Games { class GameObject; }
 
 namespace benchsupport {
 
@@ -29,6 +31,8 @@ public:
     void go(const std::string& scene);
     // The game scene showing, or null.
     Scenes::Games::GameScene* gameScene();
+    // The game of the scene showing, live or older form; null elsewhere.
+    Classes::Games::GameObject* gameObject();
     void frame();
 
 private:
