@@ -20,51 +20,26 @@
 #include "engine/Driver.hpp"
 #include "engine/Runtime.hpp"
 #include "main.hpp"
+#include "support/GameBench.hpp"
 
 namespace {
 
 constexpr const char* kScene = "Scenes.Games.CandyCatch";
 
-class CandyRun {
+class CandyRun : public benchsupport::GameBench {
 public:
-    explicit CandyRun(bool render) {
-        engine::RuntimeConfig cfg;
-        cfg.pixelWidth = 540, cfg.pixelHeight = 960;
-        cfg.seed = 3;
-        rt = std::make_unique<engine::Runtime>(cfg);
-        driver = std::make_unique<engine::Driver>(*rt);
-        rendering = render && driver->attachRenderer();
-        engine::installAudio(*rt, engine::AudioBackend::Virtual);
-        engine::audio(*rt)->keepLog = false;
-        rt->preferences().save({{"seftecandy", "false"}, {"sefte", "false"}});
-        startApp(*rt);
-        go("Scenes.scene-main-menu");
+    explicit CandyRun(bool render) : GameBench(render, {{"seftecandy", "false"}, {"sefte", "false"}}) {
         enterGame();
     }
-    ~CandyRun() {
-        clearCtx();
-        driver.reset();
-        rt.reset();
-    }
 
-    void go(const std::string& scene) {
-        engine::SceneOptions o;
-        o.time = 0;
-        rt->scenes().gotoScene(scene, o);
-        driver->advance(100);
-    }
     void enterGame() {
         go(kScene);
-        driver->advance(1500);  // the first chain swings
+        driver().advance(1500);  // the first chain swings
         framesSinceCut = 0;
     }
     Classes::Games::CandyCatch::CandyCatch* game() {
-        auto* scene = dynamic_cast<Scenes::Games::GameScene*>(rt->scenes().currentScene());
+        auto* scene = dynamic_cast<Scenes::Games::GameScene*>(runtime().scenes().currentScene());
         return scene ? dynamic_cast<Classes::Games::CandyCatch::CandyCatch*>(scene->game()) : nullptr;
-    }
-    void frame() {
-        rt->step();
-        if (rendering) glFinish();
     }
     // A cut every 180 frames; the game is entered again once its twenty chains are used.
     void cuttingFrame() {
@@ -74,21 +49,18 @@ public:
                 go("Scenes.scene-main-menu");
                 enterGame();
             }
-            driver->press(80, 210);
-            driver->release(rt->content().width - 10, 210);
+            driver().press(80, 210);
+            driver().release(runtime().content().width - 10, 210);
         }
         frame();
     }
 
-    std::unique_ptr<engine::Runtime> rt;
-    std::unique_ptr<engine::Driver> driver;
-    bool rendering = false;
     int framesSinceCut = 0;
 };
 
 void BM_CandyFrameSwinging(benchmark::State& state) {
     CandyRun run(true);
-    if (!run.rendering) {
+    if (!run.rendering()) {
         state.SkipWithError("no GL context");
         return;
     }
@@ -98,7 +70,7 @@ BENCHMARK(BM_CandyFrameSwinging)->Unit(benchmark::kMillisecond)->UseRealTime()->
 
 void BM_CandyFrameCutting(benchmark::State& state) {
     CandyRun run(true);
-    if (!run.rendering) {
+    if (!run.rendering()) {
         state.SkipWithError("no GL context");
         return;
     }

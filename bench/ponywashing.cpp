@@ -21,28 +21,18 @@
 #include "engine/Runtime.hpp"
 #include "engine/Shapes.hpp"
 #include "main.hpp"
+#include "support/GameBench.hpp"
 
 namespace {
 
 using Classes::Games::Cleaning::Cleaning;
 using Classes::Games::Cleaning::Pony;
 
-class PonyRun {
+class PonyRun : public benchsupport::GameBench {
 public:
-    explicit PonyRun(bool render) {
-        engine::RuntimeConfig cfg;
-        cfg.pixelWidth = 540, cfg.pixelHeight = 960;
-        cfg.seed = 5;
-        rt = std::make_unique<engine::Runtime>(cfg);
-        driver = std::make_unique<engine::Driver>(*rt);
-        rendering = render && driver->attachRenderer();
-        engine::installAudio(*rt, engine::AudioBackend::Virtual);
-        engine::audio(*rt)->keepLog = false;
-        rt->preferences().save({{"sefte", "false"}});
-        startApp(*rt);
-        go("Scenes.scene-main-menu");
+    explicit PonyRun(bool render) : GameBench(render, {{"sefte", "false"}}, 5) {
         go(Scenes::Games::Cleaning::kSceneName);
-        driver->advance(500);
+        driver().advance(500);
         // Stages 1 and 2 done at once: every check takes an item wherever it lies.
         auto everywhere = engine::newRect(nullptr, -1000, -1000, 4000, 4000);
         everywhere->isVisible = false;
@@ -51,49 +41,31 @@ public:
         everywhere->removeSelf();
         // The rain grabbed and held over the pony's middle.
         const auto* tool = game()->tool();
-        driver->press(tool->x, tool->y);
+        driver().press(tool->x, tool->y);
         const engine::Bounds pony = game()->pony()->contentBounds();
-        driver->move((pony.xMin + pony.xMax) / 2, pony.yMin);
-        driver->advance(1000);
-    }
-    ~PonyRun() {
-        clearCtx();
-        driver.reset();
-        rt.reset();
+        driver().move((pony.xMin + pony.xMax) / 2, pony.yMin);
+        driver().advance(1000);
     }
 
-    void go(const std::string& scene) {
-        engine::SceneOptions o;
-        o.time = 0;
-        rt->scenes().gotoScene(scene, o);
-        driver->advance(100);
-    }
     Cleaning* game() {
-        auto* scene = dynamic_cast<Scenes::Games::GameScene*>(rt->scenes().currentScene());
+        auto* scene = dynamic_cast<Scenes::Games::GameScene*>(runtime().scenes().currentScene());
         return scene ? dynamic_cast<Cleaning*>(scene->game()) : nullptr;
     }
     // Takes the stage's items with its tool held, ends the stage and lets the tool go.
     void finishStage(void (Pony::*check)(const engine::DisplayObject*), const engine::DisplayObject& sensor) {
         const auto* tool = game()->tool();
         const double x = tool->x, y = tool->y;
-        driver->press(x, y);
+        driver().press(x, y);
         for (int i = 0; i <= Pony::kLeaves; ++i) ((*game()->pony()).*check)(&sensor);
-        driver->release(x, y);
-        driver->advance(Cleaning::kVanishMs + 1200);  // the next tool, its foam grown
-    }
-    void frame() {
-        rt->step();
-        if (rendering) glFinish();
+        driver().release(x, y);
+        driver().advance(Cleaning::kVanishMs + 1200);  // the next tool, its foam grown
     }
 
-    std::unique_ptr<engine::Runtime> rt;
-    std::unique_ptr<engine::Driver> driver;
-    bool rendering = false;
 };
 
 void BM_PonyRainFrame(benchmark::State& state) {
     PonyRun run(true);
-    if (!run.rendering) {
+    if (!run.rendering()) {
         state.SkipWithError("no GL context");
         return;
     }

@@ -23,55 +23,28 @@
 #include "engine/Runtime.hpp"
 #include "engine/Value.hpp"
 #include "main.hpp"
+#include "support/GameBench.hpp"
 
 namespace {
 
 using Classes::Games::Running::Running;
 
-class RaceRun {
+class RaceRun : public benchsupport::GameBench {
 public:
     // `from`: the distance run when the measured frames begin.
-    RaceRun(bool render, double from) {
-        engine::RuntimeConfig cfg;
-        cfg.pixelWidth = 540, cfg.pixelHeight = 960;
-        cfg.seed = 3;
-        rt = std::make_unique<engine::Runtime>(cfg);
-        driver = std::make_unique<engine::Driver>(*rt);
-        rendering = render && driver->attachRenderer();
-        engine::installAudio(*rt, engine::AudioBackend::Virtual);
-        engine::audio(*rt)->keepLog = false;
-        startApp(*rt);
-        go("Scenes.scene-main-menu");
+    RaceRun(bool render, double from) : GameBench(render, engine::Value::object()) {
         go(Scenes::Games::Running::kSceneName);
         for (const auto& item : game()->track()->items())
             if (item->data().value("type", std::string()) == Classes::Games::Running::kObstacleType) item->y += 5000;
         game()->track()->setDistance(from);
-        driver->advance(1000);  // up to speed, the trail out behind
-    }
-    ~RaceRun() {
-        clearCtx();
-        driver.reset();
-        rt.reset();
+        driver().advance(1000);  // up to speed, the trail out behind
     }
 
-    void go(const std::string& scene) {
-        engine::SceneOptions o;
-        o.time = 0;
-        rt->scenes().gotoScene(scene, o);
-        driver->advance(100);
-    }
     Running* game() {
-        auto* scene = dynamic_cast<Scenes::Games::GameScene*>(rt->scenes().currentScene());
+        auto* scene = dynamic_cast<Scenes::Games::GameScene*>(runtime().scenes().currentScene());
         return scene ? dynamic_cast<Running*>(scene->game()) : nullptr;
     }
-    void frame() {
-        rt->step();
-        if (rendering) glFinish();
-    }
 
-    std::unique_ptr<engine::Runtime> rt;
-    std::unique_ptr<engine::Driver> driver;
-    bool rendering = false;
 };
 
 // 600 frames at about 4 units a frame: 2400 units of track, which ends before the band.
@@ -79,7 +52,7 @@ constexpr double kEarly = 200, kNearFinish = 15000;
 
 void raceFrames(benchmark::State& state, double from) {
     RaceRun run(true, from);
-    if (!run.rendering) {
+    if (!run.rendering()) {
         state.SkipWithError("no GL context");
         return;
     }

@@ -23,45 +23,24 @@
 #include "engine/Physics.hpp"
 #include "engine/Runtime.hpp"
 #include "main.hpp"
+#include "support/GameBench.hpp"
 
 namespace {
 
 constexpr const char* kScene = "Scenes.Games.Pinball";
 
-class TableBallRun {
+class TableBallRun : public benchsupport::GameBench {
 public:
-    explicit TableBallRun(bool render) {
-        engine::RuntimeConfig cfg;
-        cfg.pixelWidth = 540, cfg.pixelHeight = 960;
-        cfg.seed = 3;
-        rt = std::make_unique<engine::Runtime>(cfg);
-        driver = std::make_unique<engine::Driver>(*rt);
-        rendering = render && driver->attachRenderer();
-        engine::installAudio(*rt, engine::AudioBackend::Virtual);
-        engine::audio(*rt)->keepLog = false;
-        rt->preferences().save({{"seftecandy", "false"}, {"sefte", "false"}});
-        startApp(*rt);
-        go("Scenes.scene-main-menu");
+    explicit TableBallRun(bool render) : GameBench(render, {{"seftecandy", "false"}, {"sefte", "false"}}) {
         go(kScene);
-        driver->advance(1000);
-    }
-    ~TableBallRun() {
-        clearCtx();
-        driver.reset();
-        rt.reset();
+        driver().advance(1000);
     }
 
-    void go(const std::string& scene) {
-        engine::SceneOptions o;
-        o.time = 0;
-        rt->scenes().gotoScene(scene, o);
-        driver->advance(100);
-    }
     Classes::Games::Pinball::Pinball* game() {
-        auto* scene = dynamic_cast<Scenes::Games::GameScene*>(rt->scenes().currentScene());
+        auto* scene = dynamic_cast<Scenes::Games::GameScene*>(runtime().scenes().currentScene());
         return scene ? dynamic_cast<Classes::Games::Pinball::Pinball*>(scene->game()) : nullptr;
     }
-    bool inRally() { return !engine::physics(*rt).isPaused(); }
+    bool inRally() { return !engine::physics(runtime()).isPaused(); }
     // The child's paddle under the ball, as a child keeping up would hold it; a new game once
     // this one is over.
     void steer() {
@@ -75,14 +54,7 @@ public:
         const double half = paddle->width() / 2;
         paddle->x = std::clamp(g->ball()->look()->x, g->minX() + half, g->maxX() - half);
     }
-    void frame() {
-        rt->step();
-        if (rendering) glFinish();
-    }
 
-    std::unique_ptr<engine::Runtime> rt;
-    std::unique_ptr<engine::Driver> driver;
-    bool rendering = false;
 };
 
 // Frames of the rally are timed; those of a goal's pause are run with the clock stopped.
@@ -102,7 +74,7 @@ void rallyFrames(benchmark::State& state, TableBallRun& run, Fn timed) {
 
 void BM_TableBallFrame(benchmark::State& state) {
     TableBallRun run(true);
-    if (!run.rendering) {
+    if (!run.rendering()) {
         state.SkipWithError("no GL context");
         return;
     }
@@ -118,7 +90,7 @@ BENCHMARK(BM_TableBallUpdateOnly)->Unit(benchmark::kMicrosecond)->Iterations(300
 
 void BM_TableBallPhysicsOnly(benchmark::State& state) {
     TableBallRun run(false);
-    engine::Physics& world = engine::physics(*run.rt);
+    engine::Physics& world = engine::physics(run.runtime());
     rallyFrames(state, run, [&] { world.step(engine::Physics::kStepMs); });
 }
 BENCHMARK(BM_TableBallPhysicsOnly)->Unit(benchmark::kMicrosecond)->Iterations(3000);

@@ -9,10 +9,10 @@
 
 namespace benchsupport {
 
-GameBench::GameBench(bool render, const engine::Value& prefs) {
+GameBench::GameBench(bool render, const engine::Value& prefs, std::uint64_t seed) {
     engine::RuntimeConfig cfg;
     cfg.pixelWidth = 540, cfg.pixelHeight = 960;
-    cfg.seed = 3;
+    cfg.seed = seed;
     rt_ = std::make_unique<engine::Runtime>(cfg);
     driver_ = std::make_unique<engine::Driver>(*rt_);
     rendering_ = render && driver_->attachRenderer();

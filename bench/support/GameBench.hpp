@@ -3,6 +3,7 @@
 // seed and virtual audio (its log off), started with the given preferences and on to the main
 // menu; a game scene entered at once, and frames stepped (and finished on the GPU when drawing).
 // The other runs of bench/support build on it.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,7 +19,7 @@ namespace benchsupport {
 class GameBench {
 public:
     // `render` false: no renderer, for the update alone.
-    GameBench(bool render, const engine::Value& prefs);
+    GameBench(bool render, const engine::Value& prefs, std::uint64_t seed = 3);
     ~GameBench();
     GameBench(const GameBench&) = delete;
     GameBench& operator=(const GameBench&) = delete;
