@@ -80,7 +80,8 @@ TEST_F(DressUpFixture, ADropIsRightWithinItsReachOfItsSlotOnItsOwnDinosaur) {
         run.advance(600);
         EXPECT_EQ(plays("right-placed"), rights + (c.right ? 1 : 0));
         EXPECT_EQ(plays("wrong-placed"), wrongs + (c.right ? 0 : 1));
-        const View::Piece* still = pieceOf(game().shown(), "big");
+        const View after = game().shown();  // the pointer below points into it
+        const View::Piece* still = pieceOf(after, "big");
         if (c.right) {
             EXPECT_EQ(still, nullptr) << "worn";
         } else {
